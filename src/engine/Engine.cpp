@@ -1,0 +1,86 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+
+#include "engine/Director.h"
+#include "engine/Host.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Store.h"
+#include "engine/TextureCache.h"
+
+// In the order of need: scenes go before the textures that they use, and those before the display.
+struct Engine::Parts {
+    Drivers drivers;
+    TextureCache textures;
+    SpriteFrameCache frames;
+    Director director;
+};
+
+namespace {
+
+Engine* instance = nullptr;
+
+} // namespace
+
+Engine::Engine(Drivers drivers) : parts(std::make_unique<Parts>()) {
+    assert(!instance);
+    parts->drivers = std::move(drivers);
+    instance = this;
+}
+
+Engine::~Engine() {
+    parts->director.clear();
+    parts.reset();
+    instance = nullptr;
+}
+
+Engine::Parts& Engine::running() {
+    assert(instance && instance->parts);
+    return *instance->parts;
+}
+
+Files& Engine::files() {
+    return *running().drivers.files;
+}
+
+Clock& Engine::clock() {
+    return *running().drivers.clock;
+}
+
+Display& Engine::display() {
+    return *running().drivers.display;
+}
+
+Audio& Engine::audio() {
+    return *running().drivers.audio;
+}
+
+Http& Engine::http() {
+    return *running().drivers.http;
+}
+
+Store& Engine::store() {
+    return *running().drivers.store;
+}
+
+Host& Engine::host() {
+    return *running().drivers.host;
+}
+
+Director& Engine::director() {
+    return running().director;
+}
+
+TextureCache& Engine::textures() {
+    return running().textures;
+}
+
+SpriteFrameCache& Engine::frames() {
+    return running().frames;
+}
+
+void Engine::exit(int status) {
+    director().clear();
+    store().flush();
+    host().exit(status);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+struct HttpRequest {
+    std::string url;
+    std::optional<std::string> form = {}; // the form-encoded body of a POST; without one the request is a GET
+};
+
+struct HttpResponse {
+    bool succeeded = false; // the whole reply arrived, with a status of 200 to 299
+    long status = 0;        // 0 when the server gave none
+    std::string body = {};
+};
+
+// Transfers that run side by side, off the main thread. Every request is answered exactly once, on the main thread, in
+// a later step and never inside `send`.
+class Http {
+public:
+    using Reply = std::function<void(const HttpResponse&)>;
+
+    virtual ~Http() = default;
+
+    // The reply may be empty.
+    virtual void send(HttpRequest request, Reply reply) = 0;
+
+    // Calls back for the transfers that have ended. The director does this at every step.
+    virtual void deliverReplies() = 0;
+};
