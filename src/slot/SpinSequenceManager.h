@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/UserMoney.h"
+#include "slot/LastSpinEventParamsStruct.h"
+#include "slot/SequenceGenParams.h"
+#include "slot/ServerWinSequenceStruct.h"
+#include "slot/SymbolDrawer.h"
+
+class ModelLevel;
+enum kGameplayId : int;
+
+// Makes the outcome of every spin. It first decides whether the step is to win, then draws grids until one agrees or
+// the attempts run out. The backend steers it with parameters, a symbol pool of its own and forced outcomes. Nothing is
+// credited here. The order of the random draws is part of the odds, and of every replay from a seed.
+class SpinSequenceManager {
+public:
+    static SpinSequenceManager& manager();
+
+    void init();
+    void resetManagerData() { init(); }
+    // Forgets the last machine and, given a model, draws its opening grid.
+    void newGameplayLaunched(ModelLevel* model);
+
+    void setSequenceGenParams(const SequenceGenParams& newParams) { params = newParams; }
+
+    // A new spin, or the next step of a chain that is still open. The result is the model's `state_lastSpin`.
+    void generateNextState(ModelLevel& model, bool isNewSpin);
+    // Decides whether the step is to win.
+    bool generateSequenceWinParams(const ModelLevel& model);
+    // The model's last-spin record with the wins of its grid added.
+    LastSpinEventParamsStruct checkWinStates(ModelLevel& model, bool isNewSpin);
+
+    // Once for each chain: moves the winning and losing streaks.
+    void fixUserDidWinCoins(UserMoney win);
+    // Now and then the reels spin for longer, to build suspense.
+    bool isShouldExecLongSpin();
+    // A symbol for a spinning reel to show on its way.
+    SymbolId getNextRandomSymbolId(const ModelLevel& model);
+    // Forces the grid of the next step, row by row from the bottom.
+    void setNextVerboseSequence(std::string sequence) { nextVerboseSequence = std::move(sequence); }
+
+    int getSpinsTotal() const { return spinsTotal; }
+    int getHighBetSpinsTotal() const { return highBetSpinsTotal; }
+    int getSpinsInGameplay() const { return spinsInGameplay; }
+    int getHighBetSpinsInGameplay() const { return highBetSpinsInGameplay; }
+
+    // While its id is above 0, the backend's symbols stand in for the machine's pool.
+    void setServerSpinSequence(kGameplayId gameplayId, int sequenceId, std::string symbols);
+    int getServerSpinSequenceId(kGameplayId gameplayId) const;
+
+    void serverWinSequences_addRule(const ServerWinSequenceStruct& rule);
+    void serverWinSequences_removeRuleBySequenceIndex(int index) { serverWinRules.erase(index); }
+    void serverWinSequences_resetRules() { serverWinRules.clear(); }
+    std::string serverWinSequences_getActiveIdsForServerSync() const;
+    // Makes the rule that is due the current one, for a single step.
+    void serverWinSequences_generateNextState(bool isNewSpin);
+    // An empty record when the last step had none.
+    const ServerWinSequenceStruct& serverWinSequences_getCurrent() const { return currentServerWinSequence; }
+
+private:
+    struct Step;
+
+    struct ServerSpinSequence {
+        kGameplayId gameplayId{};
+        int id = 0;
+        std::string symbols;
+    };
+
+    SpinSequenceManager() { init(); }
+
+    ServerSpinSequence serverSpinSequence;
+};
