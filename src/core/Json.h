@@ -1,0 +1,16 @@
+#pragma once
+
+// RapidJSON's document, with the game's readers. Include this in place of RapidJSON's own header: its stack adds an
+// offset to a null pointer while it is still empty, which does no harm but would stop a sanitized run.
+#include <cstring>
+#include <iterator>
+#include <new>
+#include <utility>
+
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
+#include <rapidjson/internal/stack.h>
+#pragma clang attribute pop
+
+#include <rapidjson/document.h>
+
+#include "core/HelperJSON.h"

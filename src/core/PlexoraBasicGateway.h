@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// The player's level and the experience gathered inside it, kept in the settings. How much experience completes a
+// level is told by a callback; a level whose limit is 0 can be neither advanced in nor reached by a gain.
+class PlexoraBasicGateway {
+public:
+    using ExperienceForLevel = std::function<std::int64_t(int level)>;
+
+    static PlexoraBasicGateway& gateway();
+
+    ExperienceForLevel getExperienceForLevelCallback() const { return experienceForLevelCallback; }
+    void setExperienceForLevelCallback(ExperienceForLevel callback) {
+        experienceForLevelCallback = std::move(callback);
+    }
+    std::int64_t getLimitExperienceForLevel(int level) const;
+
+    int getLevel() const;
+    void setLevel(int level);
+    std::int64_t getLevelExperience() const;
+    void setLevelExperience(std::int64_t experience);
+
+    // The level with its progress as the fraction.
+    float getLevelStamp() const;
+
+    // Adds experience, and answers whether the level went up.
+    bool setExperienceGain(std::int64_t gain);
+    void setLevelFromServerSide(int level, float fraction);
+
+private:
+    PlexoraBasicGateway() = default;
+
+    ExperienceForLevel experienceForLevelCallback;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "app/GameIds.h"
+#include "core/UserCurrency.h"
+
+// The player's wallet, account features, ids and profile, all kept in the settings. An increase may be negative;
+// neither it nor a decrease takes a balance below zero or beyond its type.
+class UserStoreManager {
+public:
+    static UserStoreManager& manager();
+
+    UserMoney getCoinsAmount() const { return coinsCache; }
+    UserMoney getCoinsAmount_raw() const;
+    void setCoinsAmount(const UserMoney& coins);
+    void incCoinsAmount(const UserMoney& coins);
+    void decCoinsAmount(const UserMoney& coins);
+
+    int getGemsAmount() const;
+    void setGemsAmount(int gems);
+    void incGemsAmount(int gems);
+
+    int getBonusPointsAmount() const;
+    void setBonusPointsAmount(int points);
+    void incBonusPointsAmount(int points);
+
+    // Parts are collected toward the next gem, which takes as many as the limit.
+    int getGemPartsAmount() const;
+    void setGemPartsAmount(int parts);
+    int getGemPartsLimit() const;
+    void setupNextGemPartsLimit();
+
+    // What is no kind of boost has no key, counts 0 and can't be changed.
+    static std::string getBoostKey(kBoostType type);
+    int getBoostCounts(kBoostType type) const;
+    void setBoostCounts(kBoostType type, int count);
+    void incBoostCounts(kBoostType type, int count);
+
+    void setFundsByUserCurrency(const UserCurrency& funds);
+    // Takes only the positive parts.
+    void decFundsByUserCurrency(const UserCurrency& price);
+
+    int getUserWinCollectionItemsCount() const;
+    void fixUserWinCollectionItem();
+
+    std::string getGlobalUserId() const;
+    void setGlobalUserId(const std::string& id);
+    std::string getRandomUserId() const; // left by older versions
+    std::string getAssetBuild() const;
+    void setAssetBuild(const std::string& build);
+
+    bool isFeatureEnabled(const std::string& feature, bool fallback) const;
+    void setFeatureEnabled(const std::string& feature, bool isEnabled);
+
+    // Freedom from the banner, from interstitials and from the interstitial at exit.
+    bool isFeatureEnabled_noBnrAds() const;
+    bool isFeatureEnabled_noIntAds() const;
+    bool isFeatureEnabled_noIaeAds() const;
+    // Gaining it hides the banner; losing it runs the main menu anew.
+    void setFeatureEnabled_noBnrAds(bool isEnabled);
+    void setFeatureEnabled_noIntAds(bool isEnabled);
+    void setFeatureEnabled_noIaeAds(bool isEnabled);
+
+    void setProfileData(const std::string& username, const std::string& likes, const std::string& fame,
+                        const std::string& avatarUrl, const std::string& avatarFileName, const std::string& build);
+
+    void resetGemPartsDataOnLogout();
+    void resetManagerDataOnLogout() { resetGemPartsDataOnLogout(); }
+
+    // To be changed only through `setProfileData`.
+    std::string profileUsername;
+    std::string profileLikes;
+    std::string profileFame;
+    std::string profileAvatarUrl;
+    std::string profileAvatarCrl; // the full path of the avatar's file, or empty
+    std::string profileBuild;
+
+private:
+    UserStoreManager() { init(); }
+    void init();
+    void readProfile();
+
+    UserMoney coinsCache;
+};

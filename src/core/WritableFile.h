@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The one way from a file name that the server has chosen to a place in the player's writable folder.
+class WritableFile {
+public:
+    // Empty for no name, and for one that could lead elsewhere: absolute, with a ".." segment or with a NUL.
+    static std::string pathOf(const std::string& name);
+};
