@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/UserCurrency.h"
+
+class Node;
+
+// What one notification banner shows and does.
+struct InAppNotificationStruct {
+    // Also supplies the coin icon and the "COLLECT" caption, where the rewards call for them and none is set.
+    void setRewards(const UserCurrency& amounts);
+
+    bool valid = true;
+    bool showCloseButton = true;
+    std::string iconSpriteName;
+    float iconScale = 1;
+    std::string iconRemoteUrl;
+    std::string iconRemoteCrl;
+    std::string title;
+    std::string message;
+    std::string buttonCaption; // no button without one
+    float buttonCaptionScale = 0.8f;
+    UserCurrency rewards; // the banner credits them when its button is tapped
+    float rewardsScale = 0.2f;
+    std::function<void(Node& banner)> clickCallback;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <rapidjson/fwd.h>
+
+#include "backend/LoadImageQueueStruct.h"
+
+struct HttpResponse;
+
+// The one client of the backend. It posts each request in its envelope, checks the reply and applies whatever sections
+// the reply carries before the caller hears of it. Until the handshake has succeeded it refuses every request and tries
+// the handshake instead. Nothing is ever sent twice. It also downloads the pictures that the server names.
+//
+// Two kinds of reply answer no callback. One that orders a disconnect takes the caller's scene with it. One marked
+// "empty" is dropped unread, and runs the request's `release` instead, so that whoever waits can stop waiting.
+class ServerQueryManager {
+public:
+    using ResponseCallback = std::function<void(bool success, const rapidjson::Document& response)>;
+    using Release = std::function<void()>;
+
+    static ServerQueryManager& manager();
+
+    // Forgets the handshake and the base config. Downloads, queued or running, carry on.
+    void resetManagerData();
+
+    bool isInitComplete() const { return initComplete; }
+
+    // False when the handshake is done, is under way or has no address to go to.
+    bool sendApiInit();
+
+    // `params` is form-encoded already. On false nothing was sent, and the callback has heard failure, once.
+    bool sendApiBase(const std::string& action, const std::string& params, ResponseCallback callback = {},
+                     Release release = {});
+    bool sendApiLog(const std::string& action, const std::string& params);
+
+    // Queues a download, unless the file is there. `path` is absolute; one outside the writable directory is refused.
+    void loadImage(const std::string& url, const std::string& path, LoadImageQueueStruct::kPriority priority,
+                   float delay = 0);
+
+    // Counts the delays down and starts at most one download.
+    void loadNextImageFromQueue(float elapsedSeconds);
+
+private:
+    struct Request {
+        std::string action;
+        std::string params;
+        bool extended = true;
+        bool sign = false;
+        bool verify = false;
+        ResponseCallback callback = {};
+        Release release = {};
+    };
+
+    ServerQueryManager();
+    void init();
+
+    bool send(const std::string& baseUrl, Request request);
+    void refuseBeforeInit(const std::string& method, const std::string& action, const ResponseCallback& callback);
+    std::string packPostRequestAndSignIt(const std::string& body) const;
+
+    void receive(const Request& request, const HttpResponse& response);
+    rapidjson::Document validateResponseAndGetData(const rapidjson::Document& outer) const;
+    void defResponseParser(const std::string& action, bool success, const rapidjson::Document& response,
+                           const ResponseCallback& callback);
+    void defResponseParser_basecfg(const std::string& action, bool success, const rapidjson::Document& response);
+
+    void loadImage(const LoadImageQueueStruct& image);
+
+    bool initComplete = false;
+    std::string requestKey;
+    std::string responseKey;
+    bool initInProgress = false;
+    int initAttempts = 0;
+    std::string baseUrlSecure;
+    std::string baseUrlPlain;
+    std::string dmnBase;
+    std::string dmnLogs;
+    bool signReq = false;
+    bool signResp = false;
+    std::vector<LoadImageQueueStruct> imageQueue;
+    int imagesLoading = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "core/UserCurrency.h"
+#include "economy/GiftConfig.h"
+
+// Keeps the server's timed gifts and the table of daily rewards. It credits nothing: the screen that collects does.
+class GiftManager {
+public:
+    enum kGiftType : int {
+        kGiftDaily = 501,
+        kGiftCoins = 502,
+        kGiftGems = 503,
+        kGiftBonusPoints = 504,
+        kGiftWheel = 505,
+        kGiftAdCoins = 506,
+    };
+
+    static GiftManager& manager();
+    void resetManagerData() { configs = {}; }
+
+    // None for a kind that does not exist.
+    GiftConfig* getConfigByType(kGiftType type);
+
+    // Of the coins, the gems and the bonus points.
+    int getReadyToCollectGiftsCount();
+
+    // Days count from 0.
+    UserCurrency getReward_Daily(int day);
+
+    // Disarms the gift at once, so read its amount first. The callback hears whether the server agreed.
+    void fixUserDesireCollectGift(kGiftType type, std::function<void(bool success)> callback);
+
+private:
+    GiftManager() = default;
+
+    std::array<GiftConfig, kGiftAdCoins - kGiftDaily + 1> configs;
+};
