@@ -67,3 +67,17 @@ enum kBoostType : int {
     kBoostType3x = 25003,
     kBoostType5x = 25005,
 };
+
+// What a sparkle or a firework is made of.
+enum kMagicType : int {
+    kMagicNone = 0,
+    kMagicStar = 3001,
+    kMagicStarAnimated = 3002,
+    kMagicCoin = 3003,
+    kMagicGem = 3004,
+    kMagicBonusPoint = 3005,
+    kMagicBoost2x = 3006,
+    kMagicBoost3x = 3007,
+    kMagicBoost5x = 3008,
+    kMagicThemed = 3999, // a picture of the machine's own
+};

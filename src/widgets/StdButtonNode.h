@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "core/UserCurrency.h"
+#include "engine/Node.h"
+
+class Label;
+
+// The button of dialogs and popups, drawn around its position. It shows a caption or an amount, and may add an icon
+// with a price in gems, a countdown and a turning marker.
+class StdButtonNode : public Node {
+public:
+    enum kColorType : int { kColorGrey = 0, kColorBlue = 1, kColorShare = 2 };
+
+    static constexpr Size kSize{320, 100};
+
+    static Ref<StdButtonNode> create(kColorType color = kColorGrey);
+    static Ref<StdButtonNode> create(const std::string& caption, kColorType color = kColorGrey);
+    static Ref<StdButtonNode> create(const UserCurrency& amount, kColorType color = kColorGrey);
+
+    // Where button `index` of `count` stands, from the middle of their row.
+    static Vec2 placeInRow(std::size_t index, std::size_t count);
+
+    void setCaption(const std::string& text);
+    void setRewardAmount(const UserCurrency& amount);
+    void addIconCustrom(const std::string& name);
+    void addGemsPrice(int gems);
+    // 0 takes the countdown away.
+    void setTimerValue(int seconds);
+
+    // The marker stands in for the caption or the amount.
+    void showLoader();
+    void hideLoader();
+
+    // At 0 the button takes no taps.
+    void setOpacityButton(int opacity);
+    void addClickEvent(Callback callback);
+
+private:
+    void initialize(kColorType color);
+    void setContentVisible(bool isShown);
+
+    Node* back = nullptr;
+    Weak<Label> caption;
+    Weak<Node> rewardAmount;
+    Weak<Node> timerBack;
+    Weak<Label> timerLabel;
+    Weak<Node> marker;
+};
