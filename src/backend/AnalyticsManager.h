@@ -2,8 +2,8 @@
 
 #include <string>
 
-enum kBonusGameId : int;
-enum kGameplayId : int;
+#include "app/GameIds.h"
+
 class ModelLevel;
 struct SequenceWinParams;
 

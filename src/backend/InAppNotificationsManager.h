@@ -22,6 +22,7 @@ public:
     void unbindGameDelegate(GameEventsProtocol* delegate);
 
     void showNotification(const InAppNotificationStruct& notification, bool onlyIfQueueIsEmpty);
+    // For the banner's own taps. From then on it takes no more of them.
     void removeVisibleNotificationAndShowNextOne();
     void removeVisibleNotificationAndCleanQueue();
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <rapidjson/fwd.h>
+
 #include "backend/MsgBoxItem.h"
 #include "core/UserCurrency.h"
 
@@ -28,6 +30,9 @@ struct MsgBoxFooter {
 // One page of a message box, as the server composed it. The shops, the inbox, the quests and their like are all this.
 struct MsgBoxContainer {
     static constexpr std::string_view kTimerMark = "{%SECONDS_LEFT%}";
+
+    // From the "msgBoxContainer" object of a reply.
+    static MsgBoxContainer read(const rapidjson::Value& page);
 
     static bool titleHasTimerMark(std::string_view title) { return title.find(kTimerMark) != std::string_view::npos; }
 

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameIds.h"
 #include "core/UserCurrency.h"
 #include "economy/GiftManager.h"
 
-enum kBonusGameId : int;
-enum kGameplayId : int;
 struct FacebookGatewayUser;
 struct MsgBoxContainer;
 

@@ -10,6 +10,9 @@
 #include "core/UserCurrency.h"
 #include "engine/Geometry.h"
 
+struct InAppNotificationStruct;
+struct MsgBoxItem;
+
 // Reads JSON that comes from outside and may hold anything. No reader fails: it gives its fallback when the receiver is
 // no object, the member is missing or of another type, or a number does not fit (a fraction is no integer).
 //
@@ -37,4 +40,9 @@ public:
     static std::string getStringByPath(const Value& object, const std::string& path, const std::string& fallback = {});
     static std::string getStringByPath(const Value& object, const std::vector<std::string>& names,
                                        const std::string& fallback = {});
+
+    // The backend's records, read beside their types. What is no object gives a notification that is not valid.
+    static InAppNotificationStruct getInAppNotification(const Value& object);
+    static InAppNotificationStruct getInAppNotification(const Value& object, const char* name);
+    static MsgBoxItem getMsgBoxItem(const Value& object);
 };

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "app/GameIds.h"
 #include "economy/PromoBanner.h"
 
-enum kBonusGameId : int;
-enum kGameplayId : int;
 enum kMagicType : int;
 
 // A promotion in the lobby's carousels. By its type it changes the game while it lasts, or leads somewhere on a click.
@@ -46,8 +45,8 @@ struct DealActionStruct : PromoBanner {
     float time = 4;  // seconds until the carousel moves on
     int limit = 0;   // of uses; 0: none
     int ind = 0;     // which carousel: 0 at the lobby's side, from 100 among the machines, from 200 among bonus games
-    kGameplayId gpId{};
-    kBonusGameId bgId{};
+    kGameplayId gpId = kGameplayUndefined;
+    kBonusGameId bgId = kBonusGameUndefined;
     std::string itIdStr; // by type: a deal, an inbox message, a message box, a video placement, a post-login action
     int itIdInt = 0;
     int amt = 0; // the stake of a double game

@@ -10,6 +10,8 @@
 #include "engine/Ref.h"
 #include "platform/FacebookGatewayListener.h"
 
+class Scene;
+
 // The game's side of the social network: login, logout, friends, invites and sharing, each reported to the backend.
 //
 // Login, logout, the list of invitable friends and an invite lock the scene that they are given, and only one of them
@@ -28,15 +30,15 @@ public:
     bool isBusy() const { return static_cast<bool>(contentLocker); }
 
     // `action` is what to do back in the lobby: "MsgBox/" and the id of a message box, or nothing.
-    bool login(Node* scene, const std::string& action);
+    bool login(Scene* scene, const std::string& action);
     // Whether it opened a message box.
-    bool loginExecutePostActionIfRequired(Node* scene);
-    bool logout(Node* scene);
+    bool loginExecutePostActionIfRequired(Scene* scene);
+    bool logout(Scene* scene);
 
     void fetchFriendsIfAllow(bool force);
     // The list is empty on failure.
-    bool requestInvitableFriends(Node* scene, InvitableFriendsCallback callback);
-    bool inviteFriends(Node* scene, const std::string& tag, const std::string& message, const std::string& title,
+    bool requestInvitableFriends(Scene* scene, InvitableFriendsCallback callback);
+    bool inviteFriends(Scene* scene, const std::string& tag, const std::string& message, const std::string& title,
                        const std::vector<std::string>& ids, const std::vector<std::string>& names,
                        InviteCallback callback);
 
@@ -64,16 +66,16 @@ private:
     void onInviteFriendsWithInviteIdsFinalize(bool success);
     void onShareComplete(bool success, const std::string& error) override;
 
-    bool canStartLoggedIn(const Node* scene) const { return scene && isLoggedIn() && !isBusy(); }
+    bool canStartLoggedIn(const Scene* scene) const { return scene && isLoggedIn() && !isBusy(); }
     bool isRunning(Operation kind) const { return operation == kind && isBusy(); }
-    void start(Operation kind, Node& scene, const std::string& loaderText, std::function<void()> firstStep);
+    void start(Operation kind, Scene& scene, const std::string& loaderText, std::function<void()> firstStep);
     void finish(Operation kind, std::function<void()> lastStep = {});
     void runInGameThread(std::function<void()> callback);
     void dismissContentLocker();
 
     bool sessionStarted = false;
     Operation operation = Operation::none;
-    Weak<Node> boundScene;
+    Weak<Scene> boundScene;
     Weak<Node> contentLocker;
     bool loginSucceeded = false;
     std::string postLoginAction;

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/GameIds.h"
 #include "core/UserMoney.h"
-
-enum kBonusGameId : int;
-enum kGameplayId : int;
 
 // Knows how much experience completes a level, which machines and bonus games are open to the player, and what the
 // server asks for opening a machine early. With `countDeals`, what a deal action makes free for now counts as open.

@@ -3,9 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "app/GameIds.h"
 #include "core/UserCurrency.h"
-
-enum kGameplayId : int;
 
 // The maker's other apps that a single-machine app advertises, each named by its machine, and the rewards for
 // installing them.
