@@ -25,7 +25,9 @@ public:
 
     // A visible symbol's part in a cascade: it has won and is gone, or it falls to a lower row.
     struct CascadeMove {
-        bool isRemoved() const { return toRow < 0; }
+        static constexpr int kRemoved = -1;
+
+        bool isRemoved() const { return toRow == kRemoved; }
 
         int col;
         int row;
@@ -78,8 +80,11 @@ public:
     // Lets the machine cover cells afresh, and answers whether it did.
     bool applyHiddenMagicSymbols(bool hasWin, bool isBigWin);
     // Answers the reveal's duration in seconds. Defined with the reel view.
+    // PENDING(SlotMachineIconNode): define this in gameview; on Dontasco it plays nextBombReveal, elsewhere answers 0
     float playHiddenMagicSymbolAnimation(SlotMachineIconNode& icon);
 
+    // 0 for a symbol that the machine does not know.
+    int getSymbolMaxCount(SymbolId id) const;
     bool state_isHasWinSpecialAction(kSpecialWinAction action) const;
     bool isDropAnimationForSymbolExists(SymbolId id) const { return logic_dropAnimations.contains(id); }
     SymbolAnimation getDropAnimationForSymbol(SymbolId id) { return logic_dropAnimations[id]; }

@@ -10,6 +10,7 @@
 #include "slot/SequenceGenParams.h"
 #include "slot/ServerWinSequenceStruct.h"
 #include "slot/SymbolDrawer.h"
+#include "slot/SymbolPlacer.h"
 
 class ModelLevel;
 enum kGameplayId : int;
@@ -63,8 +64,6 @@ public:
     const ServerWinSequenceStruct& serverWinSequences_getCurrent() const { return currentServerWinSequence; }
 
 private:
-    struct Step;
-
     struct ServerSpinSequence {
         kGameplayId gameplayId{};
         int id = 0;
@@ -73,5 +72,38 @@ private:
 
     SpinSequenceManager() { init(); }
 
+    float winChanceFor(const ModelLevel& model) const;
+    void countStep(const ModelLevel& model);
+    SymbolPlacer::Plan planSpecialSymbols(bool isOpeningGrid) const;
+    int drawUntilAccepted(ModelLevel& model, const SymbolPlacer::Plan& plan, bool isNewSpin);
+    bool isAcceptable(UserMoney win) const;
+    bool isBigWin(const ModelLevel& model, const LastSpinEventParamsStruct& result) const;
+    std::string_view poolFor(const ModelLevel& model) const;
+
+    // These count steps, the opening grid among them.
+    int spinsTotal;
+    int highBetSpinsTotal;
+    int spinsInGameplay;
+    int highBetSpinsInGameplay;
+
+    // Early in a session, the values of `spinsTotal` at which these are set up for certain.
+    int bonusForcedAtSpin;
+    int scatterForcedAtSpin;
+
+    int longSpinCounter;
+    bool isLongSpinArmed;
+    int winStreak;
+    int loseStreak;
+
+    SequenceGenParams params;
+    SequenceWinParams winParams;
+    UserMoney maxWinCoins; // Zero is no limit.
+    std::string nextVerboseSequence;
+    std::int64_t lastBigWinTime;
+    std::int64_t pendingBigWinTime; // Of the attempt under way.
+    SymbolDrawer drawer;
+
     ServerSpinSequence serverSpinSequence;
+    std::map<int, ServerWinSequenceStruct> serverWinRules;
+    ServerWinSequenceStruct currentServerWinSequence;
 };

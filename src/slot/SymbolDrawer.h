@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "slot/SymbolId.h"
+#include "slot/SymbolTable.h"
 
 class ModelLevel;
 
-// Draws symbols from a weighted pool. It remembers the run of a stacked symbol from one draw to the next, and what the
-// grid being filled already holds.
+// Draws the ordinary symbols of a machine from a weighted pool. It remembers the run of a stacked symbol from one draw
+// to the next, and what the grid being filled already holds.
 class SymbolDrawer {
 public:
     // Any symbol of the pool; `kNoSymbol` from an empty one.
@@ -18,19 +18,13 @@ public:
     void fillGrid(ModelLevel& model, std::string_view pool);
 
 private:
-    // A small number for every character there is, as a pool from the backend may hold any.
-    class SymbolCounts {
-    public:
-        unsigned char& operator[](SymbolId id) { return counts[static_cast<unsigned char>(id)]; }
-
-    private:
-        std::array<unsigned char, 256> counts{};
-    };
-
+    void startGrid(const ModelLevel& model);
     SymbolId getNextSymbolId_filteredByRules(const ModelLevel& model, std::string_view pool, int col);
+    bool tryToKeep(const ModelLevel& model, SymbolId id, int col);
 
-    SymbolCounts symbolCountsInGrid;
-    SymbolCounts symbolCountsInColumn;
+    SymbolTable symbolLimits;
+    SymbolTable symbolCountsInGrid;
+    SymbolTable symbolCountsInColumn;
     SymbolId runSymbolId = kNoSymbol;
     int runRemaining = 0;
 };

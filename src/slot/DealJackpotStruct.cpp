@@ -1,0 +1,16 @@
+#include "slot/DealJackpotStruct.h"
+
+#include "backend/HelperLogic.h"
+#include "core/Saturate.h"
+
+DealJackpotStruct::kType DealJackpotStruct::typeNamed(std::string_view name) {
+    if (name == "royal") return kTypeRoyal;
+    return name == "huge" ? kTypeHuge : kTypeStandard;
+}
+
+DealJackpotStruct::DealJackpotStruct() : createdAt(HelperLogic::tsNowFloat()) {}
+
+std::int64_t DealJackpotStruct::getAmountForNowMax() const {
+    const double age = HelperLogic::tsNowFloat() - createdAt;
+    return saturatingCast<std::int64_t>(static_cast<double>(amount) + static_cast<double>(increment) * age);
+}
