@@ -59,8 +59,8 @@ constexpr MachineDefinition::ScatterRule kScatterRules[] = {
 
 constexpr MachineDefinition::PaytableIcon kPaytableIcons[] = {
     {.page = 1, .id = 'B', .position = {-254, 105}, .scale = 0.75f, .animation = kBonus},
-    {.page = 1, .id = 'S', .position = {-254, -18}, .scale = 0.75f, .animation = kWild},
-    {.page = 1, .id = '*', .position = {-254, -135}, .scale = 0.75f, .animation = kScatter},
+    {.page = 1, .id = '*', .position = {-254, -18}, .scale = 0.75f, .animation = kWild},
+    {.page = 1, .id = 'S', .position = {-254, -135}, .scale = 0.75f, .animation = kScatter},
     {.page = 2, .id = '8', .position = {-248, 83}, .scale = 0.75f, .animation = kSanta},
     {.page = 2, .id = '7', .position = {80, 83}, .scale = 0.75f, .animation = kDeer},
     {.page = 2, .id = '6', .position = {-248, -98}, .scale = 0.75f, .animation = kSnowman},
