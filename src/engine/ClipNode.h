@@ -6,10 +6,17 @@
 // stencil's rectangle reach them. The stencil is placed like a child, but is not drawn.
 class ClipNode : public Node {
 public:
+    // None without a stencil.
     static Ref<ClipNode> create(Ref<Sprite> stencil, float alphaThreshold = 0);
 
-    Sprite& stencil() const;
+    ClipNode(Ref<Sprite> stencil, float alphaThreshold);
+
+    Sprite& stencil() const { return *mask; }
 
     void render(Canvas& canvas, const Transform& parentToWorld) override;
     bool admitsTouch(Vec2 world) const override;
+
+private:
+    Ref<Sprite> mask;
+    float alphaThreshold;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Geometry.h"
+#include "engine/formats/TextureContainer.h"
 
 class Canvas;
+class Shader;
+class Texture;
 
 // Bits a pixel.
 struct SurfaceFormat {
@@ -32,4 +37,9 @@ public:
     // A frame is what is drawn on the canvas between these two, over black.
     virtual Canvas& beginFrame() = 0;
     virtual void endFrame() = 0;
+
+    // For the caches, once the display is open. A garbled file or a faulty program is a FormatError.
+    virtual std::shared_ptr<Texture> makeTexture(const Image& image) = 0;
+    virtual std::shared_ptr<Texture> decodeTexture(std::string_view file, const TextureKey& key) = 0;
+    virtual std::shared_ptr<Shader> compileShader(const std::string& vertex, const std::string& fragment) = 0;
 };

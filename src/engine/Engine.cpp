@@ -3,7 +3,9 @@
 #include <cassert>
 
 #include "engine/Director.h"
+#include "engine/FontCache.h"
 #include "engine/Host.h"
+#include "engine/ShaderCache.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Store.h"
 #include "engine/TextureCache.h"
@@ -13,6 +15,8 @@ struct Engine::Parts {
     Drivers drivers;
     TextureCache textures;
     SpriteFrameCache frames;
+    FontCache fonts;
+    ShaderCache shaders;
     Director director;
 };
 
@@ -77,6 +81,14 @@ TextureCache& Engine::textures() {
 
 SpriteFrameCache& Engine::frames() {
     return running().frames;
+}
+
+FontCache& Engine::fonts() {
+    return running().fonts;
+}
+
+ShaderCache& Engine::shaders() {
+    return running().shaders;
 }
 
 void Engine::exit(int status) {

@@ -7,8 +7,10 @@ class Clock;
 class Director;
 class Display;
 class Files;
+class FontCache;
 class Host;
 class Http;
+class ShaderCache;
 class SpriteFrameCache;
 class Store;
 class TextureCache;
@@ -44,6 +46,8 @@ public:
     static Director& director();
     static TextureCache& textures();
     static SpriteFrameCache& frames();
+    static FontCache& fonts();
+    static ShaderCache& shaders();
 
     // Leaves in good order: discards the scenes, so that they settle, flushes the store and has the host end the
     // process. It may return first, and the caller should then do no more.

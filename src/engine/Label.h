@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/Node.h"
-
-enum class Align { left, center, right };
-enum class VerticalAlign { top, center, bottom };
+#include "engine/TextLayout.h"
 
 // UTF-8 text, anchored at its centre and tinted by the node's colour. Lines break at "\n", and between words where the
 // label has a width to keep to.
@@ -15,7 +13,7 @@ public:
     void setText(const std::string& text);
 
 protected:
-    Label();
+    explicit Label(std::string text);
 
     // Lays the text out anew and sets the node's size.
     virtual void layOut() = 0;

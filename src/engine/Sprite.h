@@ -34,6 +34,10 @@ protected:
     void draw(Canvas& canvas, const Transform& toWorld) override;
 
 private:
+    friend class ClipNode;
+
+    Transform mirrored(const Transform& toWorld) const;
+
     std::shared_ptr<const SpriteFrame> frame;
     std::shared_ptr<Shader> shader;
     bool flippedX = false;

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 struct SpriteFrame;
 
@@ -12,5 +14,14 @@ public:
     bool addSheet(const std::string& propertyList, const std::string& textureFile);
     void removeSheet(const std::string& propertyList);
 
+    // Where two sheets have the name, the one added later holds.
     std::shared_ptr<const SpriteFrame> find(const std::string& name) const;
+
+private:
+    struct Sheet {
+        std::string propertyList;
+        std::unordered_map<std::string, std::shared_ptr<const SpriteFrame>> frames;
+    };
+
+    std::vector<Sheet> sheets; // the newest first
 };
