@@ -12,6 +12,9 @@ class Node;
 
 using Callback = std::function<void()>;
 
+// Moments closer than this many seconds are the same, so that 30 steps of 1/60 make half a second.
+inline constexpr double kTimeTolerance = 1e-6;
+
 // The script of an animation. It is a plain value that holds no state: copy it, and run it on as many nodes as you
 // like. Each step starts from wherever the node is when its turn comes, and lands exactly on its target.
 class Action {

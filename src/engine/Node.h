@@ -55,8 +55,8 @@ public:
     void setTag(int tag) { tagValue = tag; }
 
     // Where the anchor lies in the parent. The anchor is a fraction of the size, and the centre of scale and rotation.
-    Vec2 position() const { return place; }
-    void setPosition(Vec2 position) { place = position; }
+    Vec2 position() const { return location; }
+    void setPosition(Vec2 position) { location = position; }
     Vec2 anchor() const { return pivot; }
     void setAnchor(Vec2 anchor) { pivot = anchor; }
     Size size() const { return extent; }
@@ -148,7 +148,7 @@ private:
     std::unique_ptr<Schedule> work;
     std::vector<std::shared_ptr<const TouchListener>> listeners;
 
-    Vec2 place;
+    Vec2 location;
     Vec2 pivot;
     Size extent;
     Vec2 stretch{1, 1};
@@ -159,7 +159,7 @@ private:
     Color tint = kWhite;
     bool visible = true;
     bool onStage = false;
-    bool leaving = false;
+    bool entered = false;
     bool announced = false;
     bool discarded = false;
 };
