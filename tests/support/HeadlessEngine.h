@@ -7,6 +7,7 @@
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/headless/HeadlessDisplay.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/headless/MemoryStore.h"
 #include "engine/headless/ScriptedHost.h"
@@ -56,7 +57,10 @@ private:
     Drivers complete(Drivers drivers) const {
         if (!drivers.files) drivers.files = std::make_shared<Files>(package.path(), data.path());
         if (!drivers.clock) drivers.clock = clock;
-        // PENDING(HeadlessDisplay): 1280x720 unless a display is given
+        if (!drivers.display) {
+            drivers.display = std::make_shared<HeadlessDisplay>(Size{1280, 720});
+            drivers.display->open("");
+        }
         if (!drivers.audio) drivers.audio = audio;
         if (!drivers.http) drivers.http = http;
         if (!drivers.store) drivers.store = store;
