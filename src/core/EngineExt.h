@@ -25,7 +25,7 @@ public:
     static Ref<Sprite> createSpriteWithAnimation(const std::string& format, const std::string& script, float frameDelay,
                                                  bool loop, float startDelay = 0, bool removeWhenDone = false);
 
-    // Adds the nodes side by side in a row that is centred on the point. Each is positioned by its lower-left corner.
+    // Adds the nodes side by side in a row that is centred on the point.
     static void alignNodesList(const std::vector<Ref<Node>>& nodes, Node* parent, Vec2 center, int z = 0);
 
     // The node's scaled size around its position, whatever its anchor.

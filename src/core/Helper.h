@@ -18,6 +18,9 @@ public:
     static int getRandInt();                 // below 2^31
     static int getRandInt(int min, int max); // both included
 
+    // One of the items, of which there must be some, by a single draw.
+    static auto pickRandom(const auto& items) { return items[getRandInt(0, static_cast<int>(std::size(items)) - 1)]; }
+
     // Both ends are included, the upper by rounding: never index with these.
     static float getRandFloat();
     static float getRandFloat(float min, float max);

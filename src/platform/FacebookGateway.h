@@ -53,7 +53,7 @@ private:
 
     void login_onSuccess();
     void login_onFailed(const std::string& error);
-    void requestProfileMe_onSuccess(FacebookGatewayUser user);
+    void requestProfileMe_onSuccess(const FacebookGatewayUser& user);
     void requestProfileMe_onFailed();
     void fetchFriends_onSuccess(std::vector<FacebookGatewayUser> users);
     void fetchFriends_onFailed();

@@ -1,0 +1,92 @@
+#include "core/HelperJSON.h"
+
+#include <limits>
+
+#include "core/Helper.h"
+#include "core/Json.h"
+
+namespace {
+
+bool fitsFloat(const HelperJSON::Value& value) {
+    return value.IsNumber() && std::abs(value.GetDouble()) <= std::numeric_limits<float>::max();
+}
+
+std::string textOr(const HelperJSON::Value& value, const std::string& fallback) {
+    return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : fallback;
+}
+
+} // namespace
+
+rapidjson::Document HelperJSON::parse(std::string_view text) {
+    rapidjson::Document document;
+    if (!text.empty()) document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    return document;
+}
+
+const HelperJSON::Value& HelperJSON::getMember(const Value& object, const char* name) {
+    static const Value none;
+    if (!object.IsObject()) return none;
+    const auto found = object.FindMember(name);
+    return found == object.MemberEnd() ? none : found->value;
+}
+
+bool HelperJSON::getBool(const Value& object, const char* name, bool fallback) {
+    const Value& value = getMember(object, name);
+    return value.IsBool() ? value.GetBool() : fallback;
+}
+
+int HelperJSON::getInt(const Value& object, const char* name, int fallback) {
+    const Value& value = getMember(object, name);
+    return value.IsInt() ? value.GetInt() : fallback;
+}
+
+std::int64_t HelperJSON::getInt64(const Value& object, const char* name, std::int64_t fallback) {
+    const Value& value = getMember(object, name);
+    return value.IsInt64() ? value.GetInt64() : fallback;
+}
+
+float HelperJSON::getFloat(const Value& object, const char* name, float fallback) {
+    const Value& value = getMember(object, name);
+    return fitsFloat(value) ? static_cast<float>(value.GetDouble()) : fallback;
+}
+
+double HelperJSON::getDouble(const Value& object, const char* name, double fallback) {
+    const Value& value = getMember(object, name);
+    return value.IsNumber() && std::isfinite(value.GetDouble()) ? value.GetDouble() : fallback;
+}
+
+std::string HelperJSON::getString(const Value& object, const char* name, const std::string& fallback) {
+    return textOr(getMember(object, name), fallback);
+}
+
+Vec2 HelperJSON::getPoint(const Value& object, const char* name, Vec2 fallback) {
+    const Value& point = getMember(object, name);
+    const Value& x = getMember(point, "x");
+    const Value& y = getMember(point, "y");
+    return fitsFloat(x) && fitsFloat(y) ? Vec2{x.GetDouble(), y.GetDouble()} : fallback;
+}
+
+UserCurrency HelperJSON::getCurrency(const Value& object, const char* name) {
+    const Value& bundle = getMember(object, name);
+    return {
+        .coins = getInt64(bundle, "c"),
+        .gems = getInt(bundle, "g"),
+        .bonusPoints = getInt(bundle, "bp"),
+        .boosts2x = getInt(bundle, "b2"),
+        .boosts3x = getInt(bundle, "b3"),
+        .boosts5x = getInt(bundle, "b5"),
+        .cx = getInt(bundle, "cnt"),
+    };
+}
+
+std::string HelperJSON::getStringByPath(const Value& object, const std::string& path, const std::string& fallback) {
+    return getStringByPath(object, tarvol::Helper::splitString(path, '/'), fallback);
+}
+
+std::string HelperJSON::getStringByPath(const Value& object, const std::vector<std::string>& names,
+                                        const std::string& fallback) {
+    if (names.empty()) return fallback;
+    const Value* value = &object;
+    for (const std::string& name : names) value = &getMember(*value, name.c_str());
+    return textOr(*value, fallback);
+}

@@ -1,0 +1,71 @@
+#include "core/PlexoraBasicGateway.h"
+
+#include <algorithm>
+
+#include "core/Drive.h"
+#include "core/Saturate.h"
+
+namespace {
+
+constexpr const char* kLevelKey = "Plexora:level";
+constexpr tarvol::Drive::WideKey kExperienceKey{.low = "Plexora:levelExp", .high = "Plexora:levelExp:H"};
+
+// The server's word never completes a level by itself.
+constexpr float kLargestServerFraction = 0.99f;
+
+} // namespace
+
+PlexoraBasicGateway& PlexoraBasicGateway::gateway() {
+    static PlexoraBasicGateway instance;
+    return instance;
+}
+
+std::int64_t PlexoraBasicGateway::getLimitExperienceForLevel(int level) const {
+    return experienceForLevelCallback ? experienceForLevelCallback(level) : 0;
+}
+
+int PlexoraBasicGateway::getLevel() const {
+    return tarvol::Drive::shared().getInt(kLevelKey, 1);
+}
+
+void PlexoraBasicGateway::setLevel(int level) {
+    tarvol::Drive::shared().setInt(kLevelKey, level);
+}
+
+std::int64_t PlexoraBasicGateway::getLevelExperience() const {
+    return tarvol::Drive::shared().getInt64(kExperienceKey, 0);
+}
+
+void PlexoraBasicGateway::setLevelExperience(std::int64_t experience) {
+    tarvol::Drive::shared().setInt64(kExperienceKey, experience);
+}
+
+float PlexoraBasicGateway::getLevelStamp() const {
+    const int level = getLevel();
+    const std::int64_t limit = getLimitExperienceForLevel(level);
+    if (limit == 0) return static_cast<float>(level);
+    const std::int64_t experience = std::min(getLevelExperience(), limit);
+    return static_cast<float>(level + static_cast<double>(experience) / static_cast<double>(limit));
+}
+
+bool PlexoraBasicGateway::setExperienceGain(std::int64_t gain) {
+    const int oldLevel = getLevel();
+    int level = oldLevel;
+    std::int64_t limit = getLimitExperienceForLevel(level);
+    std::int64_t experience = saturatingAdd(std::min(getLevelExperience(), limit - 1), gain);
+    while (limit != 0 && experience >= limit) {
+        experience -= limit;
+        limit = getLimitExperienceForLevel(++level);
+    }
+    if (limit == 0) return false;
+
+    setLevel(level);
+    setLevelExperience(experience);
+    return level != oldLevel;
+}
+
+void PlexoraBasicGateway::setLevelFromServerSide(int level, float fraction) {
+    const auto limit = static_cast<float>(getLimitExperienceForLevel(level));
+    setLevel(level);
+    setLevelExperience(saturatingCast<std::int64_t>(std::clamp(fraction, 0.0f, kLargestServerFraction) * limit));
+}
