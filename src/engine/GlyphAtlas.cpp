@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr PixelSize kAtlasSize{1024, 1024};
+// An atlas that has filled up once, as it will on a large screen, is followed by larger ones.
+constexpr PixelSize kFirstSize{1024, 1024};
+constexpr PixelSize kLaterSize{2048, 2048};
 
 } // namespace
 
@@ -30,11 +32,12 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const TrueTypeFont& font, char32_t ch
 }
 
 PixelRect GlyphAtlas::reserve(PixelSize size) {
-    if (shelf.width + size.width > kAtlasSize.width) shelf = {.y = shelf.y + shelf.height};
+    const PixelSize room = texture ? texture->size() : PixelSize{};
+    if (shelf.width + size.width > room.width) shelf = {.y = shelf.y + shelf.height};
 
     // A new texture, since what has been drawn in this frame still needs the old one.
-    if (!texture || shelf.y + size.height > kAtlasSize.height) {
-        texture = Engine::display().makeTexture(Image::transparent(kAtlasSize));
+    if (shelf.y + size.height > room.height) {
+        texture = Engine::display().makeTexture(Image::transparent(texture ? kLaterSize : kFirstSize));
         glyphs.clear();
         shelf = {};
     }

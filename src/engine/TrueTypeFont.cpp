@@ -12,7 +12,7 @@ constexpr int kBorder = 1;           // lets the edge of a glyph fade out under 
 constexpr unsigned kLargestGlyph = 512;
 
 // Up to this size a glyph gets twice the columns, so that it stays crisp wherever it falls between two pixels.
-constexpr float kSmallText = 40;
+constexpr float kSmallText = 64;
 
 Image whiteWithBorder(const FT_Bitmap& coverage) {
     const auto width = static_cast<int>(coverage.width);
