@@ -28,6 +28,9 @@ class ExperienceObject : public FlyObjectNode {
 public:
     static Ref<ExperienceObject> createStatic();
     static Ref<ExperienceObject> createAnimated();
+
+private:
+    Sprite* sprite = nullptr;
 };
 
 class BoosterObject : public FlyObjectNode {

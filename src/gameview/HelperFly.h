@@ -32,9 +32,6 @@ public:
 protected:
     using Landing = FlyObjectNode::Landing;
 
-    // The most icons for a currency that flies one icon a piece.
-    static constexpr int kMaxIcons = 50;
-
     struct Flight {
         Rect from;
         Rect to;
@@ -51,17 +48,21 @@ protected:
         return area ? getRectByArea(*area) : std::get<Rect>(where);
     }
 
+    // How many icons fly for a currency that has one for each piece, gained or spent, up to a limit.
+    static int oneIconEach(int amount);
+
     // Warns in the caller's name when there is no scene to fly on.
     bool hasScene(const char* caller, const char* objects = "FlyCoins") const;
 
     // Launches `count` icons, of which the last carries `delivery`.
     void launch(const Flight& flight, int count, const std::function<Ref<FlyObjectNode>()>& createIcon,
                 FlyObjectNode::Delivery delivery = {});
-    void flyOneIcon(const Flight& flight, const Ref<FlyObjectNode>& icon);
 
     GameEventsProtocol* protocol = nullptr;
 
 private:
+    void flyOneIcon(const Flight& flight, const Ref<FlyObjectNode>& icon);
+
     std::map<int, Rect> areas;
     float defaultDuration = 2;
     int defaultZ = 0;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/UserMoney.h"
+
 #include "engine/Node.h"
 #include "scenes/GameEventsProtocol.h"
 
@@ -54,6 +54,7 @@ private:
     static void setProgressBar(Node* bar, std::int64_t value, std::int64_t limit, bool animated);
 
     void showMenu();
+    std::vector<Ref<Node>> createMenuItems();
     void hideMenu();
 
     bool isAllowUserInteractWithButtons() const;

@@ -82,7 +82,7 @@ public:
     void Plexora_setExperienceGain(std::int64_t experience);
 
     // The work area less the top bar and, unless `keepBottomBar`, less the bottom bar.
-    Rect getInnerWorkArea(bool keepBottomBar) const;
+    Rect getInnerWorkArea(bool keepBottomBar);
     // A point of `node` in the scene's units.
     Vec2 convertToWorldSpaceRight(const Node* node, Vec2 point);
 

@@ -37,6 +37,7 @@ public:
 
 private:
     void setDimmerOpacity(int opacity);
+    void fadeDimmer(float wait, int opacity, Callback callback);
 
     Node* dimmer = nullptr;
     Weak<Node> loaderMarker;

@@ -17,6 +17,8 @@ Ref<Sprite> tapPicture(const std::string& name, Callback action);
 // A button of two pictures: while it is held, "btn-go.png" gives way to "btn-go2.png".
 Ref<MenuItem> pictureButton(const std::string& name, Callback action);
 
+inline constexpr const char* kProcessingMarker = "ui-basic/processing-marker.png";
+
 // The marker that turns for as long as something is awaited.
 Ref<Sprite> processingMarker(float scale = 1);
 

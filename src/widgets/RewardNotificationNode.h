@@ -25,7 +25,7 @@ private:
 
     void initialize();
     std::string setUpKind();
-    std::string setUpCurrencyKind();
+    void setUpCurrencyKind();
     void playUnlockSounds();
     void drawDimmer();
     void drawTitle(const std::string& name);

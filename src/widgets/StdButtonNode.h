@@ -39,7 +39,7 @@ public:
 
 private:
     void initialize(kColorType color);
-    void setContentVisible(bool isShown);
+    void showContentUnlessLoading();
 
     Node* back = nullptr;
     Weak<Label> caption;

@@ -1,0 +1,31 @@
+#include "gameview/HelperFlyCoins.h"
+
+#include "core/SoundsManager.h"
+#include "core/UserStoreManager.h"
+#include "gameview/FlyObjects.h"
+#include "gameview/HelperFlyObjects.h"
+#include "scenes/GameEventsProtocol.h"
+#include "scenes/Settle.h"
+
+void HelperFlyCoins::fly(UserMoney amount, const Place& from, const Place& to, float duration, int z) {
+    if (!hasScene("HelperFlyCoins::fly()")) return;
+
+    FlyObjectNode::Delivery delivery;
+    if (amount > 0) {
+        SoundsManager::manager().playEffect("std-magic-v1");
+        delivery = [this, amount](Landing landing) {
+            landing == Landing::arrived ? incUserCoins(amount) : settleReward({.coins = amount});
+        };
+    } else {
+        incUserCoins(amount);
+    }
+    const int count = HelperFlyObjects::getFlyObjectsCountsByCoinsAmount(amount);
+    launch({rectOf(from), rectOf(to), duration, z}, count, CoinObjectNode::create, delivery);
+}
+
+void HelperFlyCoins::incUserCoins(UserMoney amount) {
+    if (amount == 0) return;
+    if (amount > 0) SoundsManager::manager().playEffect("std-coins-v0");
+    UserStoreManager::manager().incCoinsAmount(amount);
+    protocol->updateVisualStatesOfBars(true);
+}

@@ -1,0 +1,57 @@
+#include "scenes/RewardLevelUpScene.h"
+
+#include "backend/AnalyticsManager.h"
+#include "backend/SyncManager.h"
+#include "core/PlexoraBasicGateway.h"
+#include "economy/LevelManager.h"
+#include "scenes/SceneManager.h"
+#include "slot/RewardManager.h"
+
+namespace {
+
+bool rewardNotificationOpenGameplay(RewardNotificationNode*, const RewardResultStruct& result) {
+    SceneManager::manager().runSceneGameplay(result.gameplayId);
+    return true;
+}
+
+RewardParamsStruct levelUpPopup() {
+    const UserCurrency reward = RewardManager::manager().getLevelUpRewards();
+    const int doublePrice = RewardManager::manager().getLevelUpDoubleGemsPrice();
+    return {
+        .type = kRewardTypeLevelUp,
+        .reward = reward,
+        .autoAddReward = reward,
+        .buttonCollect = {.visible = true, .caption = "Collect"},
+        .buttonDouble = {.visible = doublePrice > 0, .caption = "Double", .value = doublePrice},
+        .isAnimated = false,
+    };
+}
+
+RewardParamsStruct newMachinePopup(kGameplayId machine) {
+    return {
+        .type = kRewardTypeNewGameplay,
+        .gameplayId = machine,
+        .buttonCollect = {.visible = true, .caption = "Later"},
+        .buttonAction = {.visible = true, .caption = "Play Now", .callback = rewardNotificationOpenGameplay},
+        .isAnimated = false,
+    };
+}
+
+} // namespace
+
+void RewardLevelUpScene::onCreate() {
+    RewardQueueScene::onCreate();
+    queue.push_back(levelUpPopup());
+    const int level = PlexoraBasicGateway::gateway().getLevel();
+    const kGameplayId opened = LevelManager::manager().getAnyGameplayIdOpenedOnReachLevel(level);
+    if (opened != kGameplayUndefined) queue.push_back(newMachinePopup(opened));
+
+    showNextRewardNotification();
+    SyncManager::manager().syncStatesVerbose(SyncManager::kSyncStateOnUserGainLevel);
+    RewardManager::manager().resetLevelUpRewards();
+}
+
+void RewardLevelUpScene::onEnter() {
+    RewardQueueScene::onEnter();
+    AnalyticsManager::appView("RewardLevelUp");
+}

@@ -1,0 +1,32 @@
+#include "scenes/RewardQueueScene.h"
+
+#include "widgets/RewardNotificationNode.h"
+
+void RewardQueueScene::onCreate() {
+    DummyScene::onCreate();
+    createBackgroundGameplay();
+    createTopBar(kTopBarDefault);
+    createHelpersFlyObjects();
+}
+
+void RewardQueueScene::onDiscard() {
+    DummyScene::onDiscard();
+    for (RewardParamsStruct& popup : queue) popup.settle();
+}
+
+bool RewardQueueScene::showNextRewardNotification() {
+    if (queue.empty()) return false;
+    RewardParamsStruct popup = std::move(queue.front());
+    queue.pop_front();
+    popup.buttonCollect.callback = [this](auto&&...) { return rewardNotificationDidClosed(); };
+    RewardNotificationNode::present(this, popup, kZOrderContent);
+    return true;
+}
+
+bool RewardQueueScene::rewardNotificationDidClosed() {
+    if (!showNextRewardNotification()) {
+        lastPopupDidClose();
+        close();
+    }
+    return true;
+}

@@ -1,0 +1,139 @@
+#include "scenes/SceneManager.h"
+
+#include <utility>
+
+#include "backend/AnalyticsManager.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "scenes/AppExitScene.h"
+#include "scenes/DisconnectScene.h"
+#include "scenes/LoaderScene.h"
+#include "scenes/RewardLevelUpScene.h"
+#include "scenes/RewardScene.h"
+#include "scenes/RewardedVideoPlayerScene.h"
+#include "scenes/Settle.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kVideoRewardDelay = 0.1f;
+
+// Waits on a node for its scene to come back, and presents a video's reward. If the node goes first, the reward is
+// credited unseen.
+class VideoRewardNode : public Node {
+public:
+    explicit VideoRewardNode(const UserCurrency& earned) : owed(earned) {
+        after(kVideoRewardDelay, [this] {
+            SceneManager::manager().runSceneReward(std::exchange(owed, {}));
+            remove();
+        });
+    }
+
+private:
+    void onDiscard() override { settleReward(owed); }
+
+    UserCurrency owed;
+};
+
+} // namespace
+
+SceneManager& SceneManager::manager() {
+    static SceneManager instance;
+    return instance;
+}
+
+void SceneManager::runScene(const Ref<DummyScene>& scene, bool push, float fadeSeconds) {
+    Director& director = Engine::director();
+    const bool isFirst = !director.runningScene() && director.isSettled();
+    if (push && !isFirst) {
+        director.push(scene, fadeSeconds);
+        return;
+    }
+
+    const std::vector<UserCurrency> held = root ? root->takeHeldRewards() : std::vector<UserCurrency>{};
+    root = scene;
+    director.popToRoot();
+    director.replace(scene, fadeSeconds);
+    for (const UserCurrency& reward : held) runSceneReward(reward);
+}
+
+void SceneManager::popOneScene() {
+    Engine::director().pop();
+}
+
+void SceneManager::runSceneLoader() {
+    runScene(LoaderScene::createScene(), false);
+}
+
+void SceneManager::runSceneAppExit() {
+    runScene(AppExitScene::createScene(), false);
+}
+
+void SceneManager::runSceneMainMenu() {
+    // PENDING(MainMenuScene): runScene(MainMenuScene::createScene(the main lobby), false, kFadeSeconds)
+}
+
+void SceneManager::runSceneBonusGamesMenu() {
+    // PENDING(MainMenuScene): runScene(MainMenuScene::createScene(the bonus-games lobby), false, kFadeSeconds)
+}
+
+void SceneManager::runSceneGameplay(kGameplayId /*gameplayId*/) {
+    // PENDING(GameplayScene): runScene(GameplayScene::createScene(gameplayId), false, kFadeSeconds)
+}
+
+void SceneManager::runSceneDisconnect() {
+    runScene(DisconnectScene::createScene(), false, kFadeSeconds);
+}
+
+void SceneManager::runSceneBonusGamePlay(kBonusGameId /*gameId*/, ModelLevel* /*model*/, int /*multiplier*/,
+                                         const UserCurrency& /*price*/) {
+    // PENDING(BonusGamePlayScene): runScene(BonusGamePlayScene::createScene(...), true, kFadeSeconds)
+}
+
+void SceneManager::runSceneDoubleGame(kDoubleGameType /*type*/, kGameplayId /*gameplayId*/, UserMoney /*stake*/,
+                                      std::function<void(UserMoney)> /*onResult*/) {
+    // PENDING(DoubleGameScene): runScene(DoubleGameScene::createScene(...), true, kFadeSeconds)
+}
+
+void SceneManager::runSceneRewardLevelUp() {
+    runScene(RewardLevelUpScene::createScene(), true);
+}
+
+void SceneManager::runSceneReward(const UserCurrency& reward) {
+    if (root && root->isLight()) {
+        root->holdReward(reward);
+    } else {
+        runScene(RewardScene::createScene(reward), true);
+    }
+}
+
+void SceneManager::runSceneReward(const RewardParamsStruct& popup) {
+    runScene(RewardScene::createScene(popup), true);
+}
+
+void SceneManager::runSceneReward(const std::vector<RewardParamsStruct>& popups) {
+    runScene(RewardScene::createScene(popups), true);
+}
+
+void SceneManager::runSceneRewardedVideoPlayer(const std::string& transactionId, VideoCallback callback) {
+    runScene(RewardedVideoPlayerScene::createScene(transactionId, std::move(callback)), true);
+}
+
+void SceneManager::runSceneRewardedVideoPlayer(const std::string& transactionId, Node* node) {
+    runSceneRewardedVideoPlayer(transactionId, [this, transactionId, caller = Weak<Node>(node)](
+                                                   bool success, const UserCurrency& earned) {
+        if (!success || earned.isEmpty()) return;
+        if (caller) {
+            caller->add(make<VideoRewardNode>(earned));
+        } else {
+            runSceneReward(earned);
+        }
+        AnalyticsManager::logRwVideoComplete("Default", transactionId);
+    });
+}
+
+void SceneManager::runSceneRewardedVideoPlayer(std::function<void(bool success)> callback) {
+    runSceneRewardedVideoPlayer("", [callback = std::move(callback)](bool success, const UserCurrency&) {
+        if (callback) callback(success);
+    });
+}
