@@ -25,7 +25,7 @@ bool RewardQueueScene::showNextRewardNotification() {
 
 bool RewardQueueScene::rewardNotificationDidClosed() {
     if (!showNextRewardNotification()) {
-        lastPopupDidClose();
+        hasClosedLastPopup = true;
         close();
     }
     return true;

@@ -12,10 +12,12 @@ protected:
 
     // False when the queue is empty. The popup's Collect button leads to `rewardNotificationDidClosed`.
     bool showNextRewardNotification();
-    virtual void lastPopupDidClose() {}
+    bool isCollected() const { return hasClosedLastPopup; }
 
     std::deque<RewardParamsStruct> queue;
 
 private:
     bool rewardNotificationDidClosed();
+
+    bool hasClosedLastPopup = false;
 };

@@ -49,6 +49,8 @@ void RewardScene::onEnter() {
     if (!hasPopup) close();
 }
 
-void RewardScene::lastPopupDidClose() {
-    SyncManager::manager().syncStatesVerbose(SyncManager::kSyncStateOnGetRewards);
+// The sync waits until now, when the coins that were still in flight are in the wallet.
+void RewardScene::onDiscard() {
+    RewardQueueScene::onDiscard();
+    if (isCollected()) SyncManager::manager().syncStatesVerbose(SyncManager::kSyncStateOnGetRewards);
 }

@@ -17,7 +17,7 @@ public:
 private:
     void onCreate() override;
     void onEnter() override;
-    void lastPopupDidClose() override;
+    void onDiscard() override;
 
     bool hasPopup = false;
 };

@@ -1,0 +1,38 @@
+#include "scenes/GameScreens.h"
+
+#include "gameview/TopBarNode.h"
+#include "scenes/SceneManager.h"
+#include "widgets/ContentLockerNode.h"
+
+void GameScreens::runSceneLoader() {
+    SceneManager::manager().runSceneLoader();
+}
+
+void GameScreens::runSceneMainMenu() {
+    SceneManager::manager().runSceneMainMenu();
+}
+
+void GameScreens::runSceneDisconnect() {
+    SceneManager::manager().runSceneDisconnect();
+}
+
+void GameScreens::runSceneReward(const UserCurrency& rewards) {
+    SceneManager::manager().runSceneReward(rewards);
+}
+
+Node* GameScreens::lockScene(Scene& scene, const std::string& loaderText, std::function<void()> onLocked) {
+    ContentLockerNode* locker = ContentLockerNode::cover(&scene, kZOrderMsgBox);
+    locker->lock(true, [locker, loaderText, onLocked = std::move(onLocked)] {
+        locker->showLoader(loaderText);
+        onLocked();
+    });
+    return locker;
+}
+
+void GameScreens::showLockerError(Node& locker, std::function<void()> onOk) {
+    static_cast<ContentLockerNode&>(locker).showErrorMessage(std::move(onOk));
+}
+
+void GameScreens::showProcessing(GameEventsProtocol& game, float seconds) {
+    if (TopBarNode* bar = game.objTopBar()) bar->showProcessing(seconds);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/Screens.h"
+
+// The screens' answers to what the rules ask of them.
+class GameScreens : public Screens {
+public:
+    void runSceneLoader() override;
+    void runSceneMainMenu() override;
+    void runSceneDisconnect() override;
+    void runSceneReward(const UserCurrency& rewards) override;
+
+    Node* lockScene(Scene& scene, const std::string& loaderText, std::function<void()> onLocked) override;
+    void showLockerError(Node& locker, std::function<void()> onOk) override;
+    void showProcessing(GameEventsProtocol& game, float seconds) override;
+
+    // PENDING(MsgBoxNode): override showMsgBox and isMsgBoxShowing
+    // PENDING(InAppNotificationNode): override addNotificationBanner
+    // PENDING(BonusGameWheelOfFortuneNode): override setWheelPromoParams
+    // PENDING(HelperAppRate): override countRatePromptEvent with fixEvent
+};
