@@ -20,6 +20,7 @@ void BottomBarNode::initialize(GameEventsProtocol* events, kBottomBarType /*type
 
 void BottomBarNode::addGlowSweep(Node* parent, const GlowSweep& sweep, int z) {
     Sprite* glow = parent->add(picture("ui-bottombar/back-over-glow.png"), sweep.start, z);
+    glow->setAnchor({0.5, sweep.anchorY});
     glow->setOpacity(0);
 
     const float wide = sweep.scaleX;

@@ -25,6 +25,7 @@ protected:
         float scaleX = 5;
         float waitBefore = 0;
         float waitAfter = 0;
+        float anchorY = 0.5f; // which height of the light the positions stand for
     };
 
     static void addGlowSweep(Node* parent, const GlowSweep& sweep, int z = 0);
