@@ -10,6 +10,11 @@
 
 namespace local {
 
+class Content;
+class Database;
+class Form;
+class Json;
+
 struct Request {
     std::string method; // "GET" or "POST"
     std::string origin; // the address that the backend was reached at, such as "http://127.0.0.1:8765"
@@ -42,12 +47,13 @@ public:
     Response answer(const Request& request);
 
 private:
-    Response answerCall(const Request& request);
+    Response answerCall(const Request& request, const Form& query);
+    Json carryOut(const std::string& origin, const std::string& action, const Form& form);
     Response answerPicture(const std::string& name) const;
 
     Options options;
-    std::unique_ptr<class Content> content;
-    std::unique_ptr<class Database> database;
+    std::unique_ptr<Content> content;
+    std::unique_ptr<Database> database;
 };
 
 } // namespace local
