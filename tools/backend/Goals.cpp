@@ -7,8 +7,6 @@
 namespace local::goals {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-
 std::string claimFact(const std::string& list, const Json& goal) {
     const bool isDaily = goal["counter"].text().starts_with(Player::kToday);
     return (isDaily ? Player::kToday : "") + ("claimed:" + list + ":" + goal["id"].text());
@@ -57,7 +55,7 @@ Json claimAndList(Call& call, const std::string& list) {
     const Json claimed = claim(call, list, call.form.text("claim"));
     return Json::Object{{"claimedRewards", claimed["rewards"]},
                         {"goals", standing(call, list)},
-                        {"secondsToMidnight", kSecondsPerDay - call.now % kSecondsPerDay}};
+                        {"secondsToMidnight", Player::kSecondsPerDay - call.now % Player::kSecondsPerDay}};
 }
 
 Json goalsPage(const Call& call, const std::string& page, const Json& variables) {

@@ -10,7 +10,6 @@ namespace local {
 namespace {
 
 constexpr std::size_t kIdLength = 12;
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr std::int64_t kLargestCount = 1'000'000'000'000'000'000;
 
 } // namespace

@@ -13,6 +13,7 @@ class Database;
 class Player {
 public:
     static constexpr const char* kToday = "today:";
+    static constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
     static std::string unusedId(Database& database, std::int64_t now);
 
