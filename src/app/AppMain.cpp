@@ -6,8 +6,10 @@
 #include "app/Dim.h"
 #include "app/DirectorManager.h"
 #include "app/Screens.h"
+#include "backend/SyncManager.h"
 #include "core/Drive.h"
 #include "core/Helper.h"
+#include "economy/FacebookManager.h"
 #include "engine/Director.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -38,7 +40,7 @@ bool AppMain::didLaunch() {
     tarvol::Drive::shared().setKeyPrefix(kSettingsPrefix);
     Dim::init();
     handOverTextureKey();
-    // PENDING(FacebookManager): FacebookManager::manager().initialize();
+    FacebookManager::manager().initialize();
 
     Display& display = Engine::display();
     if (!display.isOpen()) display.open(kWindowTitle);
@@ -68,7 +70,7 @@ void AppMain::willEnterForeground() {
     const Dispatch dispatch;
     DirectorManager::manager().startAnimation(false);
     Screens::current().countRatePromptEvent(true);
-    // PENDING(SyncManager): SyncManager::manager().syncStatesOnApplicationWillEnterForeground();
+    SyncManager::manager().syncStatesOnApplicationWillEnterForeground();
     Log::info("AppMain::willEnterForeground.Did");
     wasInBackground = false;
 }

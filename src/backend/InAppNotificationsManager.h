@@ -46,7 +46,6 @@ private:
     };
 
     InAppNotificationsManager() = default;
-    void init();
 
     static Vec2 getPositionBoxByIndex(bool isShown);
     void showNextNotification();

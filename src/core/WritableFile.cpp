@@ -7,7 +7,11 @@
 #include "engine/Files.h"
 
 std::string WritableFile::pathOf(const std::string& name) {
-    if (name.empty() || name.starts_with('/') || name.find('\0') != std::string::npos) return {};
+    return nameIfSafe(name).empty() ? "" : Engine::files().writablePath() + name;
+}
+
+std::string WritableFile::nameIfSafe(const std::string& name) {
+    if (name.starts_with('/') || name.find('\0') != std::string::npos) return {};
     if (std::ranges::count(tarvol::Helper::splitString(name, '/'), "..") > 0) return {};
-    return Engine::files().writablePath() + name;
+    return name;
 }

@@ -7,4 +7,7 @@ class WritableFile {
 public:
     // Empty for no name, and for one that could lead elsewhere: absolute, with a ".." segment or with a NUL.
     static std::string pathOf(const std::string& name);
+
+    // The same check for a name in the package: answers it as it is, or else an empty one.
+    static std::string nameIfSafe(const std::string& name);
 };

@@ -1,0 +1,123 @@
+#include "backend/InAppNotificationsManager.h"
+
+#include <algorithm>
+
+#include "app/Dim.h"
+#include "app/Screens.h"
+#include "backend/HelperLogic.h"
+#include "core/Helper.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+
+namespace {
+
+constexpr float kBannerHalfHeight = 67;
+constexpr float kSlideInSeconds = 0.5f;
+constexpr float kSlideInPeriod = 0.8f;
+constexpr float kSlideOutSeconds = 0.4f;
+
+void openUnlessOneIsOpen(const std::string& msgBoxId) {
+    Scene* scene = Engine::director().runningScene();
+    if (scene && !Screens::current().isMsgBoxShowing()) Screens::current().showMsgBox(*scene, msgBoxId);
+}
+
+} // namespace
+
+InAppNotificationsManager& InAppNotificationsManager::manager() {
+    static InAppNotificationsManager instance;
+    return instance;
+}
+
+void InAppNotificationsManager::resetManagerData() {
+    removeVisibleNotificationAndCleanQueue();
+    gameDelegate = nullptr;
+    badgeInboxCounts = 0;
+    badgeQuestsDailyCounts = 0;
+    badgeAchievementsCounts = 0;
+    inboxUnreadMsgIds.clear();
+    dailyQuests.ids.clear();
+    achievements.ids.clear();
+}
+
+void InAppNotificationsManager::bindGameDelegate(GameEventsProtocol* delegate) {
+    unbindGameDelegate(gameDelegate);
+    gameDelegate = delegate;
+    showNextNotification();
+}
+
+void InAppNotificationsManager::unbindGameDelegate(GameEventsProtocol* delegate) {
+    if (delegate != gameDelegate) return;
+    banner.remove();
+    gameDelegate = nullptr;
+}
+
+void InAppNotificationsManager::showNotification(const InAppNotificationStruct& notification, bool onlyIfQueueIsEmpty) {
+    if (!notification.valid || (onlyIfQueueIsEmpty && !queue.empty())) return;
+    queue.push_back(notification);
+    showNextNotification();
+}
+
+Vec2 InAppNotificationsManager::getPositionBoxByIndex(bool isShown) {
+    const Size area = Dim::getWorkareaSize();
+    return {area.width / 2, area.height + (isShown ? -kBannerHalfHeight : kBannerHalfHeight)};
+}
+
+void InAppNotificationsManager::showNextNotification() {
+    if (!gameDelegate || banner || queue.empty()) return;
+
+    banner = Screens::current().addNotificationBanner(*gameDelegate, queue.front());
+    if (!banner) return;
+    banner->setPosition(getPositionBoxByIndex(false));
+    banner->run(elasticOut(kSlideInPeriod, moveTo(kSlideInSeconds, getPositionBoxByIndex(true))));
+}
+
+void InAppNotificationsManager::removeVisibleNotificationAndShowNextOne() {
+    if (banner) {
+        // A second tap on the way out would close the next banner unseen.
+        banner->stopListening();
+        for (const Ref<Node>& part : banner->children()) part->stopListening();
+
+        banner->stopActions();
+        banner->run(sequence(moveTo(kSlideOutSeconds, getPositionBoxByIndex(false)), removeSelf()));
+        banner = {};
+        queue.pop_front();
+    }
+    showNextNotification();
+}
+
+void InAppNotificationsManager::removeVisibleNotificationAndCleanQueue() {
+    banner.remove();
+    queue.clear();
+}
+
+void InAppNotificationsManager::setInboxUnreadMsgIds(std::vector<std::string> ids) {
+    inboxUnreadMsgIds = std::move(ids);
+}
+
+bool InAppNotificationsManager::isInboxUnreadMsgIdsHasId(const std::string& ids) const {
+    const auto isUnread = [this](const std::string& id) { return HelperLogic::isInArray(inboxUnreadMsgIds, id); };
+    return std::ranges::any_of(tarvol::Helper::splitString(ids, '|'), isUnread);
+}
+
+void InAppNotificationsManager::setCollectQuestDailyIds(std::vector<std::string> ids,
+                                                        InAppNotificationStruct notification) {
+    setCollectables(dailyQuests, std::move(ids), std::move(notification));
+}
+
+void InAppNotificationsManager::setCollectAchievementIds(std::vector<std::string> ids,
+                                                         InAppNotificationStruct notification) {
+    setCollectables(achievements, std::move(ids), std::move(notification));
+}
+
+void InAppNotificationsManager::setCollectables(Collectables& collectables, std::vector<std::string> ids,
+                                                InAppNotificationStruct notification) {
+    const auto isNew = [&](const std::string& id) { return !HelperLogic::isInArray(collectables.ids, id); };
+    if (!collectables.isFirstReport && !Screens::current().isMsgBoxShowing() && std::ranges::any_of(ids, isNew)) {
+        notification.clickCallback = [this, msgBoxId = collectables.msgBoxId](Node&) {
+            if (gameDelegate) openUnlessOneIsOpen(msgBoxId);
+        };
+        showNotification(notification, true);
+    }
+    collectables.ids = std::move(ids);
+    collectables.isFirstReport = false;
+}

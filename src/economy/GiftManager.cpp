@@ -1,0 +1,62 @@
+#include "economy/GiftManager.h"
+
+#include <algorithm>
+
+#include "app/AppConfig.h"
+#include "backend/SyncManager.h"
+
+namespace {
+
+constexpr std::array<UserCurrency, 21> kDailyRewards{{
+    {.coins = 1000},  {.bonusPoints = 25},  {.gems = 3},  {.boosts2x = 10},
+    {.coins = 2000},  {.bonusPoints = 40},  {.gems = 4},
+
+    {.coins = 4000},  {.bonusPoints = 60},  {.gems = 5},  {.boosts3x = 10},
+    {.coins = 6000},  {.bonusPoints = 80},  {.gems = 7},
+
+    {.coins = 10000}, {.bonusPoints = 100}, {.gems = 9},  {.boosts5x = 10},
+    {.coins = 15000}, {.bonusPoints = 125}, {.gems = 12},
+}};
+
+constexpr float kPaidCoinsFactor = 1.5f;
+constexpr float kPaidGemsFactor = 1.25f;
+constexpr float kPaidBonusPointsFactor = 1.33f;
+
+int scaled(int amount, float factor) {
+    return static_cast<int>(factor * static_cast<float>(amount));
+}
+
+} // namespace
+
+GiftManager& GiftManager::manager() {
+    static GiftManager instance;
+    return instance;
+}
+
+GiftConfig* GiftManager::getConfigByType(kGiftType type) {
+    return type >= kGiftDaily && type <= kGiftAdCoins ? &configs[type - kGiftDaily] : nullptr;
+}
+
+int GiftManager::getReadyToCollectGiftsCount() {
+    constexpr std::array kTimedGifts{kGiftCoins, kGiftGems, kGiftBonusPoints};
+    const auto isReady = [this](kGiftType type) { return getConfigByType(type)->isReadyToCollect(); };
+    return static_cast<int>(std::ranges::count_if(kTimedGifts, isReady));
+}
+
+UserCurrency GiftManager::getReward_Daily(int day) {
+    UserCurrency reward = kDailyRewards[day >= 0 && day < std::ssize(kDailyRewards) ? day : 0];
+
+    auto coinsFactor = static_cast<float>(std::max(getConfigByType(kGiftDaily)->rw, 1));
+    if (AppConfig::cfg().isPaidEdition()) {
+        coinsFactor *= kPaidCoinsFactor;
+        reward.gems = scaled(reward.gems, kPaidGemsFactor);
+        reward.bonusPoints = scaled(reward.bonusPoints, kPaidBonusPointsFactor);
+    }
+    reward.coins = reward.coins * static_cast<double>(coinsFactor);
+    return reward;
+}
+
+void GiftManager::fixUserDesireCollectGift(kGiftType type, std::function<void(bool)> callback) {
+    if (GiftConfig* config = getConfigByType(type)) *config = {};
+    SyncManager::manager().syncUserDesireCollectGift(type, std::move(callback));
+}
