@@ -1,0 +1,60 @@
+#include "assets/Art.h"
+
+namespace art {
+namespace {
+
+struct JackpotRow {
+    const char* name;
+    const char* text;
+    Tone tone;
+};
+
+constexpr JackpotRow kJackpots[] = {
+    {"jackpot", "JACKPOT", kSapphire},
+    {"jackpot-huge", "HUGE JACKPOT", kAmethyst},
+    {"jackpot-royal", "ROYAL JACKPOT", kRuby},
+};
+
+constexpr Size kRoundButton{44, 44};
+
+// The game writes the amount across the middle.
+void jackpot(Picture& p, const JackpotRow& row) {
+    const Box board = Box::around(p.box().center(), p.box().w, 60);
+    panel(p, board, {.tone = row.tone, .border = 5, .radius = 27});
+    well(p, Box::around(board.center(), 176, 36), row.tone, 18);
+    title(p, row.text, {board.center().x - 90, board.y - 17, 180, 32},
+          {.outline = row.tone.deep, .glow = row.tone.base});
+}
+
+// The game writes the rate 21 above the middle.
+void boostBadge(Picture& p, Tone tone, const std::string& text) {
+    badge(p, p.box().inset(4).moved(0, -4), {.tone = tone, .points = 14});
+    ribbon(p, {0, 70, p.box().w, 62}, {.tone = kRuby, .text = text, .arch = -0.1f});
+}
+
+void arrowButton(Picture& p, float degrees) {
+    const Box room = button(p, p.box(), {.tone = kSapphire, .radius = 99});
+    p.draw(Path::polygon({{0, 14}, {10, 0}, {20, 14}}).rotated(degrees).fitted(room.scaled(0.85f)),
+           {.fill = kShine, .outline = {1.3f, kSapphire.deep}});
+}
+
+void addBadges(Package& package) {
+    const Sheet sheet = package.sheet(kBasicsSheet).under("ui-badges/");
+    for (const JackpotRow& row : kJackpots) {
+        const std::string name = row.name;
+        sheet.add(name + ".png", {204, 112}, [&row](Picture& p) { jackpot(p, row); });
+        sheet.add(name + "-long.png", {268, 112}, [&row](Picture& p) { jackpot(p, row); });
+    }
+    sheet.add("jackpot-button-show.png", kRoundButton, [](Picture& p) { arrowButton(p, 0); });
+    sheet.add("jackpot-button-hide.png", kRoundButton, [](Picture& p) { arrowButton(p, 180); });
+    sheet.add("jackpot-button-info.png", kRoundButton, [](Picture& p) {
+        button(p, p.box(), {.tone = kSapphire, .text = "i", .radius = 99, .face = Face::serif});
+    });
+    sheet.add("boost-xp.png", {144, 144}, [](Picture& p) { boostBadge(p, kSapphire, "XP"); });
+    sheet.add("boost-win.png", {144, 144}, [](Picture& p) { boostBadge(p, kEmerald, "WINS"); });
+}
+
+const Set kSet{"badges", addBadges};
+
+} // namespace
+} // namespace art
