@@ -201,7 +201,9 @@ void UserStoreManager::setAssetBuild(const std::string& build) {
 }
 
 bool UserStoreManager::isFeatureEnabled(const std::string& feature, bool fallback) const {
-    return drive().getInt(kFeatureKeyPrefix + feature, fallback ? 1 : 0) == 1;
+    // The fallback may change from call to call, so it must stay out of the store's cache.
+    const int stored = drive().getInt(kFeatureKeyPrefix + feature, kNeverStored);
+    return stored == kNeverStored ? fallback : stored == 1;
 }
 
 void UserStoreManager::setFeatureEnabled(const std::string& feature, bool isEnabled) {
