@@ -8,6 +8,8 @@
 namespace art {
 namespace {
 
+constexpr float kLargestPiledCoin = 112;
+
 // From the tone's dark at 0, through its base, to almost white at 1.
 Rgba lit(const Tone& tone, float light) {
     if (light < 0.45f) return tone.dark.mix(tone.base, light / 0.45f);
@@ -73,7 +75,7 @@ void coin(Picture& p, Box box, float degrees, Tone metal) {
 }
 
 void coinPile(Picture& p, Box box, int seed) {
-    const float size = std::min(box.w * 0.27f, box.h * 0.5f);
+    const float size = std::min({box.w * 0.27f, box.h * 0.5f, kLargestPiledCoin});
     Picture lying{Size{size, size} * p.zoom()};
     lying.posed({.pivot = lying.box().center(), .degrees = -90},
                 [](Picture& turned) { coin(turned, turned.box(), 52); });

@@ -53,7 +53,7 @@ void titleScreen(Picture& p) {
     const auto tilted = [&](const char* name, Flier flier) {
         p.posed({.pivot = flier.center, .degrees = flier.degrees}, [&](Picture&) {
             figure(p, name, Box::around(flier.center, flier.size),
-                   {.glow = {26, kGold.base.alpha(0.55f)}, .shadow = kDropShadow});
+                   {.outline = {4, kGold.deep}, .glow = {26, kGold.base.alpha(0.55f)}, .shadow = kDropShadow});
         });
     };
     tilted("cherries", {{375, 545}, 210, -14});
@@ -64,7 +64,7 @@ void titleScreen(Picture& p) {
     p.posed({.pivot = {1200, 770}, .degrees = 16}, [&](Picture&) { gem(p, Box::around({1200, 770}, 150)); });
 
     luckyReels(p, Box::around({800, 555}, 660, 290));
-    tilted("crown", {{800, 135}, 170, 0});
+    tilted("crown", {{800, 128}, 160, 0});
     title(p, "ORVELLE", Box::around({800, 285}, 980, 240),
           {.face = Face::serif,
            .outline = kRuby.deep,
