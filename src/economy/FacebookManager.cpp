@@ -76,7 +76,7 @@ bool FacebookManager::login(Scene* scene, const std::string& action) {
                                                                   FacebookGateway::PERM_READ_PUBLIC_PROFILE,
                                                                   FacebookGateway::PERM_READ_USER_FRIENDS});
         if (!isAccepted && isBusy())
-            Screens::current().showLockerError(*contentLocker, [this] { finish(Operation::login); });
+            Screens::current().showLockerError(*contentLocker, [this] { dismissContentLocker(); });
     });
     return true;
 }

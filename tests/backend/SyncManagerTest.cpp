@@ -1,0 +1,127 @@
+#include "backend/AnalyticsManager.h"
+#include "backend/HelperLogic.h"
+#include "backend/MsgBoxContainer.h"
+#include "backend/SyncManager.h"
+#include "platform/FacebookGatewayListener.h"
+#include "slot/ModelLevel.h"
+#include "slot/SequenceGenParams.h"
+#include "support/ClientRig.h"
+
+using namespace testing;
+
+namespace {
+
+class SyncCalls : public ClientRig {
+protected:
+    SyncCalls() { connect(); }
+
+    // The newest request's action and its own parameters.
+    std::string sent() const {
+        const std::string form = body().substr(0, body().find("&bze_"));
+        return action() + " " + form.substr(form.find('&', form.find("bz_crc")) + 1);
+    }
+
+    std::optional<MsgBoxContainer> fetchPage(const std::string& response) {
+        std::optional<MsgBoxContainer> fetched;
+        sync.syncMsgBox("a.inbox", "page=2", [&](bool success, const MsgBoxContainer& page) {
+            if (success) fetched = page;
+        });
+        EXPECT_EQ(sent(), "a.inbox page=2");
+        reply(response);
+        return fetched;
+    }
+};
+
+TEST_F(SyncCalls, FreeTextIsEncodedAndIdsAreNot) {
+    sync.syncFacebookLogin("1", "a@b", "A B", "f", "A", "B", "u?", listener());
+    EXPECT_EQ(sent(),
+              "a.facebook.login fbUserId=1&fbEmail=a%40b&fbUsername=A%20B&fbGender=f&fbFirstName=A&fbLastName=B"
+              "&fbPictureURL=u%3f");
+    sync.syncFacebookFriends({{.id = "7", .name = "C&D"}}, listener());
+    EXPECT_THAT(sent(), StartsWith("a.facebook.friends x=x&friendsList[0][id]=7&friendsList[0][nm]=C%26D&"));
+    sync.syncTransactionConfirmInDeal("d:1", "p.deal5", 30, [](bool, const UserCurrency&) {});
+    EXPECT_EQ(sent(), "a.transaction.confirm.deal iapDealId=d:1&iapProductId=p.deal5&iapSecondsLeft=30");
+    sync.syncBonusGameComplete(kBonusGameJackpot, true, {.coins = 1, .gems = 2, .bonusPoints = 3, .boosts5x = 4}, 1.5f,
+                               2, 100, {.bonusPoints = 15}, 999, kGameplayPellimar);
+    EXPECT_EQ(sent(),
+              "a.bonusgame.complete bgcid=501&bgcdp=1&bgcbrc=1&bgcbrg=2&bgcbrbp=3&bgcbrb2=0&bgcbrb3=0&bgcbrb5=4"
+              "&bgcmpi=1.500000&bgcmpu=2.000000&bgcbcv=100&bgcspbp=15&bgcjpid=999&bgcjpgpid=1003");
+}
+
+TEST_F(SyncCalls, ATransactionNeedsBothItsStatusAndRewardsAndCreditsNothing) {
+    const std::pair<const char*, int> cases[] = {
+        {R"({"transactionConfirm": {"status": "success", "rewards": {"c": 50}}})", 50},
+        {R"({"transactionConfirm": {"status": "refused", "rewards": {"c": 50}}})", 0},
+        {R"({"transactionConfirm": {"status": "success", "rewards": {"c": -50}}})", 0},
+        {R"({"transactionConfirm": "success"})", 0},
+        {R"({"status": "empty"})", 0},
+    };
+    for (const auto& [response, coins] : cases) {
+        std::vector<std::pair<bool, UserMoney>> results;
+        sync.syncTransactionConfirmPiggy(
+            "t", [&](bool success, const UserCurrency& rewards) { results.emplace_back(success, rewards.coins); });
+        reply(response);
+        EXPECT_THAT(results, ElementsAre(Pair(coins > 0, coins))) << response;
+    }
+    EXPECT_EQ(wallet().getCoinsAmount(), 200000);
+}
+
+TEST_F(SyncCalls, AMissingCallbackIsABrokenContract) {
+    EXPECT_EXIT((Log::setSink({}), sync.syncTreasuryCollect(kGameplayPellimar, {})), ExitedWithCode(1),
+                "SyncManager::syncTreasuryCollect");
+}
+
+TEST_F(SyncCalls, AMessageBoxIsReadWithItsDefaultsAndSafeFileNames) {
+    EXPECT_FALSE(fetchPage(R"({"msgBoxContainer": []})"));
+
+    const std::optional<MsgBoxContainer> page = fetchPage(R"({"msgBoxContainer": {
+        "header": {"posterCrl": "a/b.png", "expireSecLeft": 60}, "footer": {"expireSecLeft": -5},
+        "widgetFbInvites_ignore": ["a", 1, "b"],
+        "items": ["x", {}, {"height": 40, "backgroundCrl": "../b.png", "blocks": [7, {}, {
+            "titleAlignH": 3, "titleAlignV": 1, "titleColorR": 257, "titleOffsetY": -4, "titleFont": "../../f.ttf",
+            "progressCrl": "p.png", "backgroundCrl": "/b.png", "action": 21, "rewards": {"g": 2}}]}]}})");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->header.posterCrl, engine.data / "a/b.png");
+    EXPECT_EQ(page->header.expireTime, HelperLogic::tsNow() + 60);
+    EXPECT_EQ(page->footer.expireTime, 0u);
+    EXPECT_THAT(page->widgetFbInvites_ignore, ElementsAre("a", "b"));
+    ASSERT_THAT(page->items, ElementsAre(Field(&MsgBoxItem::height, 100), Field(&MsgBoxItem::blocks, SizeIs(2))));
+
+    const MsgBoxItemBlock& plain = page->items[1].blocks[0];
+    EXPECT_EQ(std::tie(plain.width, plain.height, plain.titleAlignH), std::tuple(300, 0, Align::center));
+    const MsgBoxItemBlock& block = page->items[1].blocks[1];
+    EXPECT_EQ(std::tie(block.titleAlignH, block.titleAlignV), std::tuple(Align::right, VerticalAlign::top));
+    EXPECT_EQ(block.titleColor, (Color{1, 255, 255, 255}));
+    EXPECT_EQ(block.titleOffset, Vec2(0, -4));
+    EXPECT_EQ(block.action, kMsgBoxActionPurchase);
+    EXPECT_EQ(block.progressCrl, engine.data / "p.png");
+    EXPECT_EQ(block.titleFont + block.backgroundCrl + page->items[1].backgroundCrl, "");
+}
+
+TEST_F(SyncCalls, TheSpinLogTellsEveryStepButTheOpeningGrid) {
+    ModelLevel model;
+    model.betValue_add(5);
+    model.linesCount_add(9);
+    AnalyticsManager::spinlogDoLog(&model, {}, 1);
+    EXPECT_THAT(waiting, IsEmpty());
+
+    model.state_betValue = 4;
+    model.state_linesCount = 3;
+    model.state_spinsCount = 1;
+    model.state_spinStep = 2;
+    model.state_lastSpin = {
+        .winLines = {{.line = {.number = 2}, .rule = {.pattern = "AAA--"}, .coins = 40}},
+        .winSpecials = {{.rule = {.action = kSpecialWinActionFreeSpins, .parameter = 10, .value = 2}},
+                        {.rule = {.action = kSpecialWinActionShowPerson}},
+                        {.rule = {.action = kSpecialWinActionBoost}}},
+        .totalBet = 12,
+        .totalWin = 70,
+        .coinsWin = 40};
+    AnalyticsManager::spinlogDoLog(&model, {.winChance = 0.25f, .isWinRequired = true}, 6);
+    EXPECT_EQ(sent(),
+              "a.log.spin seqId=0&bet=4&betMax=5&lines=3&linesMax=9&spend=12&winT=70&winC=40&spInd=1&spLen=2&spClosed=0"
+              "&spFrC=0&spFrM=1&spAuto=0&bst=25000&genwr=0.250000&genwi=1&gentr=6"
+              "&winspec[]=freespin:10:2&winspec[]=boost:2&winline[]=AAA--:40:2");
+}
+
+} // namespace
