@@ -81,7 +81,7 @@ void Director::step() {
     if (!fade) applyChanges();
 }
 
-void Director::draw() {
+void Director::draw(Node* overlay) {
     Display& display = Engine::display();
     Canvas& canvas = display.beginFrame();
     if (staged) staged->render(canvas, {});
@@ -89,6 +89,7 @@ void Director::draw() {
         const double darkness = 1 - std::abs(2 * fade->elapsed / fade->seconds - 1);
         canvas.fill({}, {{}, display.frameSize()}, kBlack.withAlpha(static_cast<std::uint8_t>(255 * darkness)));
     }
+    if (overlay) overlay->render(canvas, {});
     display.endFrame();
 }
 

@@ -45,7 +45,8 @@ public:
     void advance(double realSeconds);
     // One step: replies and posted calls, timers and actions, then the changes to the stack.
     void step();
-    void draw();
+    // The overlay is a host's own, and goes over everything.
+    void draw(Node* overlay = nullptr);
 
     // Calls back at the start of the next step, whichever scene is on stage by then.
     void post(Callback callback) { posted.push_back(std::move(callback)); }
