@@ -1,0 +1,32 @@
+#include "gallery/Camera.h"
+
+#include <stdexcept>
+
+#include "engine/drivers/SdlDisplay.h"
+
+Camera::Camera(std::string folder, Size frame, std::string only)
+    : folder(std::move(folder)),
+      only(std::move(only)),
+      display(std::make_shared<SdlDisplay>(frame, SdlDisplay::Mode::captureOnly)) {}
+
+GameSetup Camera::setup(GameSetup wanted) const {
+    wanted.display = display;
+    return wanted;
+}
+
+void Camera::shoot(const std::string& name) const {
+    if (!name.starts_with(only)) return;
+    const std::string path = folder + '/' + name + ".png";
+    Engine::director().draw();
+    if (!display->savePng(path)) throw std::runtime_error("cannot write " + path);
+}
+
+Tour::Tour(std::vector<std::string> prefixes, Script script)
+    : prefixes(std::move(prefixes)), script(std::move(script)) {
+    all().push_back(*this);
+}
+
+std::vector<Tour>& Tour::all() {
+    static std::vector<Tour> tours;
+    return tours;
+}
