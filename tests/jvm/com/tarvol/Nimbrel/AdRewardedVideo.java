@@ -1,0 +1,6 @@
+package com.tarvol.Nimbrel;
+
+public final class AdRewardedVideo {
+    public static native void didCompleteRewardedVideo();
+    public static native void didFailedRewardedVideo();
+}
