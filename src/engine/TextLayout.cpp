@@ -1,35 +1,13 @@
 #include "engine/TextLayout.h"
 
-#include <bit>
-
 #include "engine/Font.h"
+#include "engine/Utf8.h"
 
 namespace {
 
 using Text = std::u32string_view;
 
 // Leaves out control characters too, except for the line feed.
-std::u32string decodeUtf8(std::string_view bytes) {
-    std::u32string text;
-    char32_t character = 0;
-    int bytesToCome = 0;
-    for (const auto byte : std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {
-        const int leadingOnes = std::countl_one(byte);
-        const char32_t payload = byte & (0x7FU >> leadingOnes);
-        if (leadingOnes == 0) {
-            bytesToCome = 0;
-            if (byte >= ' ' || byte == '\n') text += payload;
-        } else if (leadingOnes > 1) {
-            character = payload;
-            bytesToCome = leadingOnes <= 4 ? leadingOnes - 1 : 0;
-        } else if (bytesToCome > 0) {
-            character = character << 6 | payload;
-            if (--bytesToCome == 0) text += character;
-        }
-    }
-    return text;
-}
-
 float kerningBefore(Text line, std::size_t index, const Font& font) {
     return index == 0 ? 0 : font.kerning(line[index - 1], line[index]);
 }
@@ -77,7 +55,8 @@ Text takeLine(Text& text, const Font& font, float maxWidth, bool& splitsWord) {
 } // namespace
 
 TextLayout TextLayout::of(std::string_view text, const Font& font, Align align, float maxWidth) {
-    const std::u32string characters = decodeUtf8(text);
+    std::u32string characters = decodeUtf8(text);
+    std::erase_if(characters, [](char32_t character) { return character < ' ' && character != '\n'; });
     TextLayout layout;
     std::vector<float> lineWidths;
     for (Text rest = characters; !rest.empty();) {

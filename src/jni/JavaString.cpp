@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/TextLayout.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -14,13 +14,6 @@ constexpr char32_t kFirstPaired = 0x10000;
 
 bool isIn(char32_t half, char32_t unit) {
     return unit >= half && unit < half + kPairHalfValues;
-}
-
-void appendUtf8(std::string& text, char32_t code) {
-    constexpr char32_t kLeads[] = {0x00, 0xC0, 0xE0, 0xF0};
-    int following = (code >= 0x80) + (code >= 0x800) + (code >= kFirstPaired);
-    text += static_cast<char>(kLeads[following] | code >> 6 * following);
-    while (following-- > 0) text += static_cast<char>(0x80 | (code >> 6 * following & 0x3F));
 }
 
 } // namespace

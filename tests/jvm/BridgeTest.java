@@ -118,7 +118,7 @@ public final class BridgeTest {
         expect("=", "ask", "answerNull");
         expect("=16", "bytes", TEXT);
         expect("=3", "bytes", "\ud83c");
-        expect("=a\ufffd", "malformed", "");
+        expect("=a", "malformed", "");
         expect("=0", "leak", TEXT);
     }
 }

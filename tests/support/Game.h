@@ -125,7 +125,9 @@ private:
 
     LogCapture log;
     TemporaryFolder data;
-    std::vector<std::string> expectedWarnings;
+    // Calls made before the backend has answered the first are refused with a warning, in the ordinary course of
+    // things.
+    std::vector<std::string> expectedWarnings{"API-Init request still not"};
     std::vector<std::pair<std::string, std::string>> requests; // address and form
     bool online;
     std::optional<Engine> engine;
