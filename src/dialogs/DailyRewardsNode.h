@@ -13,11 +13,11 @@ public:
 private:
     void initializeDrawContent();
     void drawDay(int day, int today);
-    void drawToday(int today, Node* mark);
+    void drawGlow(float sparkleDelay);
     void drawMessage();
     void drawMagicState();
     void clickOnCollectReward();
-    void showCollected();
+    void showOutcome(bool isCollected);
     void dismiss(bool isCollected);
 
     void onDiscard() override;

@@ -13,6 +13,7 @@ public:
     static bool show(DummyScene* scene);
 
 private:
+    void initialize();
     void loadDataAndDrawContent();
     void drawContent(bool animated);
     void drawPriceButton();

@@ -13,6 +13,8 @@
 #include "core/PlexoraBasicGateway.h"
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
+#include "dialogs/DealBannerNode.h"
+#include "dialogs/PiggyBoxNode.h"
 #include "economy/DealsManager.h"
 #include "engine/Menu.h"
 #include "platform/Application.h"
@@ -163,9 +165,8 @@ void TopBarNode::addMenuAndPiggyButtons() {
     constexpr float kTurn = 4;
     constexpr float kFade = 0.33f;
     Sprite* menu = addButton("ui-topbar/btn-menu.png", kMenuCorner, [this] { showMenu(); });
-    Sprite* piggy = addButton("ui-topbar/btn-piggy.png", kMenuCorner, [] {
-        // PENDING(PiggyBoxNode): show it on protocol->objScene()
-    });
+    Sprite* piggy =
+        addButton("ui-topbar/btn-piggy.png", kMenuCorner, [this] { PiggyBoxNode::show(protocol->objScene()); });
     piggy->setOpacity(0);
     menu->run(forever(sequence(delay(kTurn), fadeOut(kFade), delay(kFade + kTurn + kFade), fadeIn(kFade))));
     piggy->run(forever(sequence(delay(kTurn + kFade), fadeIn(kFade), delay(kTurn), fadeOut(kFade), delay(kFade))));
@@ -277,10 +278,11 @@ std::vector<Ref<Node>> TopBarNode::createMenuItems() {
         return link;
     };
     const bool isSoundOn = SoundsManager::manager().isSoundsEnabled();
-    const Ref<Node> soundSwitch = MenuItem::create(menuPicture(isSoundOn ? "item-sound-on.png" : "item-sound-off.png"), [this] {
-        toggleSound();
-        showMenu();
-    });
+    const Ref<Node> soundSwitch =
+        MenuItem::create(menuPicture(isSoundOn ? "item-sound-on.png" : "item-sound-off.png"), [this] {
+            toggleSound();
+            showMenu();
+        });
 
     const InAppNotificationsManager& news = InAppNotificationsManager::manager();
     return {
@@ -349,7 +351,7 @@ void TopBarNode::clickOnBuyDealArea() {
     if (middleState != kMiddleShopAndDeal || !currentDeal().isReady()) {
         clickOnBuyCoinsArea();
     } else if (isAllowUserInteractWithButtons()) {
-        // PENDING(DealBannerNode): showBanner on protocol->objScene()
+        DealBannerNode::showBanner(protocol->objScene());
         playClick();
     }
 }

@@ -12,6 +12,8 @@
 #include "core/SoundsManager.h"
 #include "core/SpriteBatchesManager.h"
 #include "core/UserStoreManager.h"
+#include "dialogs/HelperAppRate.h"
+#include "dialogs/InAppMiniBannerNode.h"
 #include "economy/FacebookManager.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -101,7 +103,7 @@ void DummyScene::onEnter() {
     every(kTickSeconds, kTickTimer, [this](float elapsed) { doSyncManagersLogics(elapsed); });
     doSyncManagersLogics(0);
     updateVisualStatesOfBars(false);
-    // PENDING(HelperAppRate): bindActiveScene(this)
+    HelperAppRate::hlp().bindActiveScene(this);
     InAppNotificationsManager::manager().bindGameDelegate(this);
     FacebookManager::manager().fetchFriendsIfAllow(false);
 }
@@ -111,7 +113,7 @@ void DummyScene::onExit() {
     if (bannerEnabled) bannerLogic_onExit();
     cancel(kTickTimer);
     tarvol::Drive::shared().unbindActiveScene(this);
-    // PENDING(HelperAppRate): unbindActiveScene(this)
+    HelperAppRate::hlp().unbindActiveScene(this);
     InAppNotificationsManager::manager().unbindGameDelegate(this);
 }
 
@@ -185,11 +187,8 @@ void DummyScene::bannerLogic_onCreate() {
     if (Dim::getTopBannerSizeHeight() <= 0) return;
     bannerAreaHeight = static_cast<float>(Dim::getTopBannerSizeHeight()) / scale();
 
-    Ref<Node> banner;
-    // PENDING(InAppMiniBannerNode): create and initialise `banner`, and give `miniBanner` its type
-    if (!banner || banner->height() <= 0) return;
-    banner->setScale(std::min(1.0f, bannerAreaHeight / banner->height()));
-    miniBanner = add(banner, {width() / 2, height() + bannerAreaHeight / 2}, kZOrderMiniBanner);
+    miniBanner = add(InAppMiniBannerNode::create(), {width() / 2, height() + bannerAreaHeight / 2}, kZOrderMiniBanner);
+    miniBanner->setScale(std::min(1.0f, bannerAreaHeight / miniBanner->height()));
     bannerLogic_applyVisibilityOfBanner();
 }
 
@@ -199,8 +198,7 @@ void DummyScene::bannerLogic_applyVisibilityOfBanner() {
 
 void DummyScene::bannerLogic_onEnter() {
     if (!miniBanner) return;
-    const bool promotesApp = false; // PENDING(InAppMiniBannerNode): miniBanner->isBannerClickable()
-    once(promotesApp ? kBannerDelayAfterOwnApp : kBannerDelay, kBannerTimer,
+    once(miniBanner->isBannerClickable() ? kBannerDelayAfterOwnApp : kBannerDelay, kBannerTimer,
          [this] { bannerLogic_onEnter_launchBanner(); });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "scenes/GameEventsProtocol.h"
 
+class InAppMiniBannerNode;
 class LoaderNode;
 
 // The base of every screen. It is scaled so that its children measure in the units of the work area, keeps the top
@@ -70,7 +71,7 @@ private:
     void bannerLogic_eventsHandler(const std::string& event);
     void bannerLogic_onExit();
 
-    Node* miniBanner = nullptr;
+    InAppMiniBannerNode* miniBanner = nullptr;
     bool miniBannerWanted = true;
     float bannerAreaHeight = 0;
 

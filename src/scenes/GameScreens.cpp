@@ -1,5 +1,6 @@
 #include "scenes/GameScreens.h"
 
+#include "dialogs/HelperAppRate.h"
 #include "gameview/TopBarNode.h"
 #include "scenes/SceneManager.h"
 #include "widgets/ContentLockerNode.h"
@@ -31,6 +32,10 @@ Node* GameScreens::lockScene(Scene& scene, const std::string& loaderText, std::f
 
 void GameScreens::showLockerError(Node& locker, std::function<void()> onOk) {
     static_cast<ContentLockerNode&>(locker).showErrorMessage(std::move(onOk));
+}
+
+void GameScreens::countRatePromptEvent(bool isSignificant) {
+    HelperAppRate::hlp().fixEvent(isSignificant);
 }
 
 void GameScreens::showProcessing(GameEventsProtocol& game, float seconds) {

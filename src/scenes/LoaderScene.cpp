@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "app/AppConfig.h"
 #include "backend/SyncManager.h"
 #include "core/PlexoraBasicGateway.h"
+#include "dialogs/HelperAppRate.h"
 #include "economy/IAP.h"
 #include "economy/LevelManager.h"
 #include "engine/Log.h"
@@ -21,10 +23,18 @@ constexpr float kSplashFade = 0.33f;
 constexpr const char* kCoreTask = "Init:Core";
 constexpr const char* kLastTask = "LastAction";
 
+void startRatePrompt() {
+    HelperAppRate& prompt = HelperAppRate::hlp();
+    prompt.setApplicationId(AppConfig::cfg().getMarketApplicationId());
+    prompt.setEventsForPrompt(15);
+    prompt.setDaysUntilRePrompt(3);
+    prompt.fixEvent(false);
+}
+
 void startCore() {
     NimbrelGateway::gateway().startSession();
     StoreKitGateway::gateway().startSession(IAP::I().getFullProductIdsList());
-    // PENDING(HelperAppRate): set AppConfig's market application id, 15 events and 3 days, then fixEvent(false)
+    startRatePrompt();
     PlexoraBasicGateway::gateway().setExperienceForLevelCallback(
         [](int level) { return LevelManager::manager().getExperienceForLevel(level); });
     SyncManager::manager().syncInitRequest();
@@ -79,8 +89,9 @@ void LoaderScene::Loader_processManualLogicOnLoad(const std::string& task) {
     if (task == kCoreTask) {
         startCore();
     } else if (task != kLastTask) {
-        Log::warning("WARNING! LOADER: Require define LoaderScene::Loader_processManualLogicOnLoad() method for taskId[" +
-                     task + "]");
+        Log::warning(
+            "WARNING! LOADER: Require define LoaderScene::Loader_processManualLogicOnLoad() method for taskId[" + task +
+            "]");
     }
 }
 

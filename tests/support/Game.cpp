@@ -10,6 +10,10 @@
 #include "core/Helper.h"
 #include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
+#include "dialogs/DailyRewardsNode.h"
+#include "dialogs/DealBannerNode.h"
+#include "dialogs/HelperAppRate.h"
+#include "economy/GiftManager.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
 #include "engine/Lifecycle.h"
@@ -45,7 +49,7 @@ bool isNamed(const Node& node, const std::string& name) {
 
 } // namespace
 
-Game::Game(const GameSetup& setup) : online(setup.online) {
+Game::Game(const GameSetup& setup) : online(setup.online), showsPopups(setup.showsPopups) {
     if (const auto error = BuildSettings::load(kDefaultSettings)) throw std::runtime_error(*error);
     const auto files = std::make_shared<Files>(kDefaultAssets, data.path());
     clock = std::make_shared<ManualClock>();
@@ -87,8 +91,18 @@ void Game::fillWallet(const GameSetup& setup) {
 void Game::step() {
     clock->advance(Engine::director().stepSeconds());
     host->deliverResults();
+    const bool wasDealShowing = DealBannerNode::isShowingNow();
     Engine::director().step();
+    if (!showsPopups) closeUnaskedPopups(wasDealShowing);
     throwOnWarnings();
+}
+
+// They go before they have drawn anything. Touches come between the steps, so a deal that was tapped for stays.
+void Game::closeUnaskedPopups(bool wasDealShowing) {
+    GiftManager::manager().getConfigByType(GiftManager::kGiftDaily)->readyTs = 0;
+    if (DailyRewardsNode::isShowingNow()) find<DailyRewardsNode>()->remove();
+    if (DealBannerNode::isShowingNow() && !wasDealShowing) find<DealBannerNode>()->remove();
+    HelperAppRate::hlp().dismiss();
 }
 
 void Game::throwOnWarnings() {

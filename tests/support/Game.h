@@ -31,6 +31,7 @@ struct GameSetup {
     long seed = 1;
     bool online = true;
     bool skipsLoader = true;
+    bool showsPopups = false; // those that open by themselves: the daily board, the lobby's deal, the rate prompt
     Size frame{1280, 720};
     std::shared_ptr<Display> display = {}; // in place of the headless one
 };
@@ -121,6 +122,7 @@ public:
 
 private:
     void fillWallet(const GameSetup& setup);
+    void closeUnaskedPopups(bool wasDealShowing);
     void throwOnWarnings();
 
     LogCapture log;
@@ -130,6 +132,7 @@ private:
     std::vector<std::string> expectedWarnings{"API-Init request still not"};
     std::vector<std::pair<std::string, std::string>> requests; // address and form
     bool online;
+    bool showsPopups;
     std::optional<Engine> engine;
     Lifecycle* application = nullptr;
 };

@@ -153,6 +153,12 @@ Box badge(Picture& p, Box box, const BadgeLook& look) {
     return room;
 }
 
+void closeBadge(Picture& p, Box box) {
+    const Box room = badge(p, box);
+    const Path line = Path::pill(Box::around(room.center(), room.w * 0.92f, room.w * 0.22f));
+    p.draw(line.rotated(45) + line.rotated(-45), {.fill = kShine, .outline = {1.5f, kRuby.deep}});
+}
+
 void ribbon(Picture& p, Box box, const RibbonLook& look) {
     const Tone& tone = look.tone;
     const float margin = marginOf(box);

@@ -57,6 +57,9 @@ struct BadgeLook {
 // Answers the room on its face.
 Box badge(Picture& p, Box box, const BadgeLook& look = {});
 
+// The red medal with a cross that closes a dialog.
+void closeBadge(Picture& p, Box box);
+
 struct RibbonLook {
     Tone tone = kRuby;
     std::string text;

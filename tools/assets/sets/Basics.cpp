@@ -127,7 +127,8 @@ void addBasics(Package& package) {
     sheet.add("badge-counter-back-blue.png", {38, 38}, [](Picture& p) { badge(p, p.box(), {.tone = kSapphire}); });
     sheet.add("badge-counter-back-red.png", {38, 38}, [](Picture& p) { badge(p, p.box(), {.tone = kRuby}); });
     sheet.add("bpoint-price-back.png", {148, 72}, bonusPriceTag);
-    sheet.add("inapp-mini-banner-back.png", {520, 120}, [](Picture& p) { panel(p, p.box()); });
+    sheet.add("inapp-mini-banner-back.png", {640, 100},
+              [](Picture& p) { panel(p, p.box(), {.border = 6, .radius = 18}); });
     sheet.add("level-star.png", {160, 160}, levelStar);
     sheet.add("processing-marker.png", {68, 68}, processingMarker);
     sheet.addFrames("lock-f%d.png", 1, 6, {84, 100}, [](Picture& p, float phase) {
