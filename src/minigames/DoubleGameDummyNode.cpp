@@ -1,0 +1,109 @@
+#include "minigames/DoubleGameDummyNode.h"
+
+#include "app/Screens.h"
+#include "backend/SyncManager.h"
+#include "core/SoundsManager.h"
+#include "core/UserStoreManager.h"
+#include "minigames/BottomBarInDoubleGameNode.h"
+#include "scenes/DummyScene.h"
+#include "scenes/Settle.h"
+#include "widgets/RewardParamsStruct.h"
+
+namespace {
+
+constexpr float kFinishDelay = 1.5f;
+constexpr float kRatePromptDelay = 3;
+
+} // namespace
+
+void DoubleGameDummyNode::bind(GameEventsProtocol* events, kGameplayId machine, UserMoney amountAtRisk,
+                               ResultCallback callback) {
+    protocol = events;
+    gameplayId = machine;
+    amount = amountAtRisk;
+    onResult = std::move(callback);
+    bar().setGame(this);
+}
+
+void DoubleGameDummyNode::initialize() {
+    stake = amount;
+    UserStoreManager::manager().decCoinsAmount(stake);
+    bar().updateRewardAmount(amount, 0);
+}
+
+BottomBarInDoubleGameNode& DoubleGameDummyNode::bar() const {
+    return static_cast<BottomBarInDoubleGameNode&>(*protocol->objBottomBar());
+}
+
+void DoubleGameDummyNode::setIsAllowUserAction(bool isAllowed) {
+    allowUserAction = isAllowed;
+    bar().setIsAllowUserAction(isAllowed);
+}
+
+bool DoubleGameDummyNode::doLogicFinalizeRound(bool win, float multiplier) {
+    previousAmount = amount;
+    if (win) {
+        amount = amount * multiplier;
+        ++roundCounter;
+        SoundsManager::manager().GpPlayDoubleGameGoodCase();
+    } else {
+        amount = 0;
+        SoundsManager::manager().GpPlayDoubleGameBadCase();
+    }
+    bar().updateRewardAmount(amount, roundCounter);
+
+    if (win && roundCounter <= kMaxRounds) return true;
+    setIsAllowUserAction(false);
+    after(kFinishDelay, [this, win] { win ? doFinishGameWithCurrentReward(false) : doFinishGameWithFailed(); });
+    return false;
+}
+
+void DoubleGameDummyNode::doFinishGameWithCurrentReward(bool afterSave) {
+    setIsAllowUserAction(false);
+    isPaid = true;
+    const auto close = [this](auto&&...) { return clickOnRewardClose(); };
+    protocol->presentRewardNotification({
+        .type = kRewardTypeReward,
+        .reward = {.coins = amount},
+        .autoAddReward = {.coins = amount},
+        .buttonCollect = {.visible = true, .caption = "Collect", .callback = close},
+        .isAnimated = !afterSave,
+        .shareId = "risk_game_win",
+    });
+    if (!afterSave) SyncManager::manager().syncRiskGameComplete(roundCounter - 1, gameplayId, stake, amount);
+    after(kRatePromptDelay, [this] { doAppRaterFixWithDelay(); });
+}
+
+void DoubleGameDummyNode::doFinishGameWithFailed() {
+    const auto close = [this](auto&&...) { return clickOnRewardClose(); };
+    const auto save = [this](auto&&...) { return clickOnRewardSave(); };
+    protocol->presentRewardNotification({
+        .type = kRewardTypeLose,
+        .reward = {.coins = previousAmount},
+        .buttonCollect = {.visible = true, .caption = "Close", .callback = close},
+        .buttonAction = {.visible = true, .caption = "Save", .callback = save, .value = roundCounter},
+        .interstitialMode = kRewardInterstitialNone,
+    });
+    SyncManager::manager().syncRiskGameComplete(roundCounter, gameplayId, stake, 0);
+}
+
+bool DoubleGameDummyNode::clickOnRewardSave() {
+    amount = previousAmount;
+    doFinishGameWithCurrentReward(true);
+    return true;
+}
+
+bool DoubleGameDummyNode::clickOnRewardClose() {
+    if (onResult) onResult(amount);
+    protocol->objScene()->close();
+    return true;
+}
+
+void DoubleGameDummyNode::doAppRaterFixWithDelay() {
+    Screens::current().countRatePromptEvent(true);
+}
+
+// A game that is cut short gives back what the player held.
+void DoubleGameDummyNode::onDiscard() {
+    if (!isPaid) settleReward({.coins = amount});
+}
