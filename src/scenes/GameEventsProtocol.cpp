@@ -17,6 +17,7 @@
 #include "gameview/HelperFlyGems.h"
 #include "gameview/HelperFlyObjects.h"
 #include "gameview/TopBarNode.h"
+#include "minigames/BottomBarInDoubleGameNode.h"
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
 #include "slot/ModelLevel.h"
@@ -55,9 +56,7 @@ Ref<BottomBarNode> createBarOfType(kBottomBarType type) {
         case kBottomBarGameplay:
             // PENDING(BottomBarInGameplayNode): return one
             break;
-        case kBottomBarDoubleGame:
-            // PENDING(BottomBarInDoubleGameNode): return one
-            break;
+        case kBottomBarDoubleGame: return BottomBarInDoubleGameNode::create();
         case kBottomBarAny: break;
     }
     return BottomBarInAnyNode::create();
@@ -74,8 +73,8 @@ void createOnce(std::unique_ptr<Helper>& helper, GameEventsProtocol* protocol, f
 
 void dimBehindPerson(DummyScene* scene) {
     const Size size = scene->size() * 5;
-    Node* dimmer = scene->add(ColorLayer::create(kBlack.withAlpha(0), size), scene->center() - size.center(),
-                              kZOrderPersonDimmer);
+    Node* dimmer =
+        scene->add(ColorLayer::create(kBlack.withAlpha(0), size), scene->center() - size.center(), kZOrderPersonDimmer);
     dimmer->run(sequence(fadeTo(kPersonSlide, 128), delay(kPersonStay), fadeOut(kPersonSlide), removeSelf()));
 }
 

@@ -5,6 +5,7 @@
 #include "backend/AnalyticsManager.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "minigames/DoubleGameScene.h"
 #include "scenes/AppExitScene.h"
 #include "scenes/DisconnectScene.h"
 #include "scenes/LoaderScene.h"
@@ -90,9 +91,9 @@ void SceneManager::runSceneBonusGamePlay(kBonusGameId /*gameId*/, ModelLevel* /*
     // PENDING(BonusGamePlayScene): runScene(BonusGamePlayScene::createScene(...), true, kFadeSeconds)
 }
 
-void SceneManager::runSceneDoubleGame(kDoubleGameType /*type*/, kGameplayId /*gameplayId*/, UserMoney /*stake*/,
-                                      std::function<void(UserMoney)> /*onResult*/) {
-    // PENDING(DoubleGameScene): runScene(DoubleGameScene::createScene(...), true, kFadeSeconds)
+void SceneManager::runSceneDoubleGame(kDoubleGameType type, kGameplayId gameplayId, UserMoney stake,
+                                      std::function<void(UserMoney)> onResult) {
+    runScene(DoubleGameScene::createScene(type, gameplayId, stake, std::move(onResult)), true, kFadeSeconds);
 }
 
 void SceneManager::runSceneRewardLevelUp() {
@@ -120,16 +121,16 @@ void SceneManager::runSceneRewardedVideoPlayer(const std::string& transactionId,
 }
 
 void SceneManager::runSceneRewardedVideoPlayer(const std::string& transactionId, Node* node) {
-    runSceneRewardedVideoPlayer(transactionId, [this, transactionId, caller = Weak<Node>(node)](
-                                                   bool success, const UserCurrency& earned) {
-        if (!success || earned.isEmpty()) return;
-        if (caller) {
-            caller->add(make<VideoRewardNode>(earned));
-        } else {
-            runSceneReward(earned);
-        }
-        AnalyticsManager::logRwVideoComplete("Default", transactionId);
-    });
+    runSceneRewardedVideoPlayer(
+        transactionId, [this, transactionId, caller = Weak<Node>(node)](bool success, const UserCurrency& earned) {
+            if (!success || earned.isEmpty()) return;
+            if (caller) {
+                caller->add(make<VideoRewardNode>(earned));
+            } else {
+                runSceneReward(earned);
+            }
+            AnalyticsManager::logRwVideoComplete("Default", transactionId);
+        });
 }
 
 void SceneManager::runSceneRewardedVideoPlayer(std::function<void(bool success)> callback) {
