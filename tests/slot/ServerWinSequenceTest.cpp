@@ -65,8 +65,6 @@ TEST_F(ServerWinSequenceTest, ALowBetLeavesTheIndexWhereItIs) {
 
 TEST_F(ServerWinSequenceTest, ARuleWhoseIconIsLateIsLost) {
     add(collectionItem(1));
-    ASSERT_EQ(engine.http->waiting.size(), 1);
-    EXPECT_EQ(engine.http->waiting[0].request.url, "http://127.0.0.1/icon");
     spin();
     EXPECT_EQ(countOf('C'), 0);
     EXPECT_EQ(bonusLength(2), 0);

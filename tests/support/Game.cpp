@@ -54,7 +54,7 @@ Game::Game(const GameSetup& setup) : online(setup.online), showsPopups(setup.sho
     const auto files = std::make_shared<Files>(kDefaultAssets, data.path());
     clock = std::make_shared<ManualClock>();
     host = std::make_shared<PlayedHost>(setup.package.empty() ? AppConfig::kFreeClubPackage : setup.package);
-    audio = std::make_shared<SilentAudio>(); // PENDING(Sounds): give it `files`, so that a missing sound warns
+    audio = std::make_shared<SilentAudio>(files);
     http = std::make_shared<InProcessHttp>();
     http->responder = [this](const HttpRequest& request) { return askBackend(request); };
     engine.emplace(Drivers{.files = files,
