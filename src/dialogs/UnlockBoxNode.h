@@ -27,7 +27,7 @@ private:
     // All that an unlock needs, so that it can go through after the window has gone.
     struct Offer {
         kGameplayId gameplayId = kGameplayUndefined;
-        std::string productId;
+        std::string productId = {};
         Weak<GameIconsListNode> list;
         Weak<UnlockBoxNode> window;
     };
@@ -39,9 +39,8 @@ private:
     void drawContent();
     void drawIcons();
     void drawInstallReward();
-    void drawUnlockLevel();
-    std::vector<StdButtonNode*> addButtons();
-    StdButtonNode* addUnlockButton(Ref<Node> priceTag, bool isAffordable, Callback action);
+    StdButtonNode* addDownloadButton();
+    std::vector<StdButtonNode*> addUnlockButtons();
     void buyWithMoney();
 
     Offer offer;

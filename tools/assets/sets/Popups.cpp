@@ -85,7 +85,7 @@ void rateCard(Picture& p, const std::string& heading, Tone tone, const std::stri
     glow(p, Box::around({320, 195}, 560, 220), tone.base.alpha(0.6f));
     subject(p);
     paragraph(p, text, {60, 268, 520, 90}, 30, {.face = Face::bold});
-    ribbon(p, {10, 0, 620, 116}, {.tone = tone, .text = heading});
+    ribbon(p, {62, 0, 516, 108}, {.tone = tone, .text = heading});
 }
 
 void fiveStars(Picture& p) {

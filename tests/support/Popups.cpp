@@ -1,0 +1,34 @@
+#include "support/Popups.h"
+
+#include "app/CfgGameplay.h"
+#include "economy/DealsManager.h"
+#include "scenes/RewardScene.h"
+
+void openPiggyBank(Game& game) {
+    const Node& button = game.waitFor("btn-piggy.png");
+    game.waitUntil("the piggy bank's turn", [&] { return button.opacity() == 255; });
+    game.tap(button);
+    game.wait(2);
+}
+
+void openDeal(Game& game) {
+    game.waitUntil("a deal", [] { return DealsManager::manager().getDeal().isReady(); });
+    game.wait(2);
+    game.tap("btn-buy-deal.png");
+    game.wait(2);
+}
+
+void openUnlockBox(Game& game, kGameplayId machine) {
+    const std::string icon = "sloticons/" + CfgGameplay::getGameplaySetId(machine) + ".png";
+    game.wait(2);
+    game.tap(icon);
+    game.wait(2);
+}
+
+void collectRewardScene(Game& game) {
+    game.waitForScene<RewardScene>();
+    game.waitUntil("the last reward", [&] {
+        if (game.shows("Collect")) game.tap("Collect");
+        return !game.scene<RewardScene>();
+    });
+}

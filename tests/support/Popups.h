@@ -1,0 +1,11 @@
+#pragma once
+
+#include "support/Game.h"
+
+// Each opens a dialog from the lobby by touches, and waits until it is drawn and takes taps.
+void openPiggyBank(Game& game);
+void openDeal(Game& game);
+void openUnlockBox(Game& game, kGameplayId machine);
+
+// Waits for the reward scene and collects all that it presents.
+void collectRewardScene(Game& game);
