@@ -96,7 +96,7 @@ TEST_F(OverHttp, HandshakeThenSignedCalls) {
     EXPECT_EQ(UserStoreManager::manager().profileUsername, name);
 
     std::vector<FacebookGatewayUser> friends(300);
-    for (std::size_t i = 0; i < friends.size(); ++i) friends[i].id = std::to_string(i);
+    for (std::size_t i = 0; i < friends.size(); ++i) friends[i] = {.id = std::to_string(i), .name = "Friend"};
     EXPECT_TRUE(outcomeOf([&](auto done) { SyncManager::manager().syncFacebookFriends(friends, done); }));
     EXPECT_EQ(UserStoreManager::manager().profileLikes, "300");
     EXPECT_EQ(backend->stop(), 0);
