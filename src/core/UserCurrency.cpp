@@ -5,3 +5,9 @@ std::string UserCurrency::toStringStamp() const {
     return part("c=", coins.value) + part("g=", gems) + part("bp=", bonusPoints) + part("b2=", boosts2x) +
            part("b3=", boosts3x) + part("b5=", boosts5x) + part("cx=", cx);
 }
+
+UserCurrency UserCurrency::operator*(float factor) const {
+    const auto scaled = [factor](int part) { return saturatingCast<int>(static_cast<double>(part) * factor); };
+    return {coins * factor,   scaled(gems),     scaled(bonusPoints), scaled(boosts2x),
+            scaled(boosts3x), scaled(boosts5x), scaled(cx)};
+}

@@ -18,6 +18,9 @@ struct UserCurrency {
 
     constexpr bool operator==(const UserCurrency&) const = default;
 
+    // Every part times the factor, truncated toward zero.
+    UserCurrency operator*(float factor) const;
+
     // No part is positive.
     constexpr bool isEmpty() const {
         return coins <= 0 && gems <= 0 && bonusPoints <= 0 && boosts2x <= 0 && boosts3x <= 0 && boosts5x <= 0 &&

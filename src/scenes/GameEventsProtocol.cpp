@@ -17,6 +17,7 @@
 #include "gameview/HelperFlyGems.h"
 #include "gameview/HelperFlyObjects.h"
 #include "gameview/TopBarNode.h"
+#include "minigames/BottomBarInBonusGameNode.h"
 #include "minigames/BottomBarInDoubleGameNode.h"
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
@@ -50,9 +51,7 @@ Ref<BottomBarNode> createBarOfType(kBottomBarType type) {
             // PENDING(BottomBarInMainmenuNode): return one
             break;
         case kBottomBarBonusGamesMenu:
-        case kBottomBarBonusGame:
-            // PENDING(BottomBarInBonusGameNode): return one
-            break;
+        case kBottomBarBonusGame: return BottomBarInBonusGameNode::create();
         case kBottomBarGameplay:
             // PENDING(BottomBarInGameplayNode): return one
             break;

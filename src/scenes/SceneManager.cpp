@@ -5,6 +5,7 @@
 #include "backend/AnalyticsManager.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "minigames/BonusGamePlayScene.h"
 #include "minigames/DoubleGameScene.h"
 #include "scenes/AppExitScene.h"
 #include "scenes/DisconnectScene.h"
@@ -86,9 +87,9 @@ void SceneManager::runSceneDisconnect() {
     runScene(DisconnectScene::createScene(), false, kFadeSeconds);
 }
 
-void SceneManager::runSceneBonusGamePlay(kBonusGameId /*gameId*/, ModelLevel* /*model*/, int /*multiplier*/,
-                                         const UserCurrency& /*price*/) {
-    // PENDING(BonusGamePlayScene): runScene(BonusGamePlayScene::createScene(...), true, kFadeSeconds)
+void SceneManager::runSceneBonusGamePlay(kBonusGameId gameId, ModelLevel* model, int multiplier,
+                                         const UserCurrency& price) {
+    runScene(BonusGamePlayScene::createScene(gameId, model, multiplier, price), true, kFadeSeconds);
 }
 
 void SceneManager::runSceneDoubleGame(kDoubleGameType type, kGameplayId gameplayId, UserMoney stake,

@@ -78,8 +78,8 @@ void animateAppearance(Node* node, float wait, const Appearance& look) {
     if (!node) return;
     node->setOpacity(0);
     node->setScale(look.fromScale);
-    node->run(sequence(delay(wait), spawn(elasticOut(look.elasticPeriod, scaleTo(1, look.scale)),
-                                          fadeTo(0.33f, look.opacity))));
+    node->run(sequence(delay(wait),
+                       spawn(elasticOut(look.elasticPeriod, scaleTo(1, look.scale)), fadeTo(0.33f, look.opacity))));
     if (look.rotationPeriod == 0) return;
     const Action turn = rotateBy(std::abs(look.rotationPeriod), std::copysign(10.0f, look.rotationPeriod));
     node->run(sequence(delay(wait), forever(turn)));
@@ -114,14 +114,6 @@ std::string freeSpinsTitle() {
 kBoostType highestBoostOf(const UserCurrency& reward) {
     if (reward.boosts5x > 0) return kBoostType5x;
     return reward.boosts3x > 0 ? kBoostType3x : kBoostType2x;
-}
-
-UserCurrency doubled(UserCurrency reward) {
-    reward.coins = reward.coins * 2;
-    for (int* part : {&reward.gems, &reward.bonusPoints, &reward.boosts2x, &reward.boosts3x, &reward.boosts5x, &reward.cx}) {
-        *part = saturatingAdd(*part, *part);
-    }
-    return reward;
 }
 
 Ref<StdButtonNode> createPricedButton(const RewardParamsStruct::Button& settings, Callback action) {
@@ -171,9 +163,7 @@ std::string RewardNotificationNode::setUpKind() {
     if (isKnown && params.type != kRewardTypeLose) sounds.SysPlayShowRewardNotification();
 
     switch (params.type) {
-        case kRewardTypeFreeSpins:
-            sounds.SysPlayShowRewardFreeSpinsNotification();
-            return freeSpinsTitle();
+        case kRewardTypeFreeSpins: sounds.SysPlayShowRewardFreeSpinsNotification(); return freeSpinsTitle();
         case kRewardTypeBonusGame:
             sounds.SysPlayShowRewardAnyCurrencyNotification();
             return "reward/title-bonusgame.png";
@@ -184,9 +174,7 @@ std::string RewardNotificationNode::setUpKind() {
             amountScale = 0.66f;
             return "reward/levelup/title.png";
         case kRewardTypeReward:
-        case kRewardTypeJackpot:
-            setUpCurrencyKind();
-            return "reward/title-reward.png";
+        case kRewardTypeJackpot: setUpCurrencyKind(); return "reward/title-reward.png";
         case kRewardTypeLose:
             sounds.SysPlayShowRewardLoseNotification();
             showSuns = showFireworks = false;
@@ -201,9 +189,7 @@ std::string RewardNotificationNode::setUpKind() {
             params.shareId = "bigwin";
             coinFireworks = true;
             return "reward/title-bigwin.png";
-        case kRewardTypeFreeSpinsComplete:
-            coinFireworks = true;
-            return "reward/title-freespins-complete.png";
+        case kRewardTypeFreeSpinsComplete: coinFireworks = true; return "reward/title-freespins-complete.png";
         case kRewardTypeCollectionItem:
             playUnlockSounds();
             UserStoreManager::manager().fixUserWinCollectionItem();
@@ -347,7 +333,8 @@ void RewardNotificationNode::drawButtons() {
     if (row->children().size() < kMaxButtons) row->add(createShareButton());
 
     const std::vector<Ref<Node>>& buttons = row->children();
-    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setPosition(StdButtonNode::placeInRow(i, buttons.size()));
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setPosition(StdButtonNode::placeInRow(i, buttons.size()));
     const float wait = appearDelay + (showFireworks ? kButtonsWaitForFirework : 0);
     row->run(sequence(delay(wait), elasticOut(0.85f, moveTo(1, buttonsPosition))));
 }
@@ -359,7 +346,8 @@ Ref<StdButtonNode> RewardNotificationNode::createShareButton() const {
     message.prepareShareData(params.reward);
 
     Ref<StdButtonNode> button = StdButtonNode::create("    Share", StdButtonNode::kColorShare);
-    button->addClickEvent([message, id = params.shareId] { FacebookManager::manager().shareMessageViaDialog(message, id); });
+    button->addClickEvent(
+        [message, id = params.shareId] { FacebookManager::manager().shareMessageViaDialog(message, id); });
     return button;
 }
 
@@ -429,7 +417,7 @@ void RewardNotificationNode::clickOnDouble() {
 
     if (result.reward.coins > 0) params.autoAddReward.coins += result.reward.coins;
     autoAddToUserCoinsReward();
-    result.reward = doubled(result.reward);
+    result.reward = result.reward * 2;
     params.buttonDouble.value = -1;
     SoundsManager::manager().SysPlayClickOnButton();
     if (isDiscarded()) return;
@@ -465,7 +453,8 @@ void RewardNotificationNode::stopCountdown() {
 
 void RewardNotificationNode::dismiss() {
     if (isDiscarded()) return;
-    if (params.interstitialMode == kRewardInterstitialDefault || params.interstitialMode == kRewardInterstitialVerbose) {
+    if (params.interstitialMode == kRewardInterstitialDefault ||
+        params.interstitialMode == kRewardInterstitialVerbose) {
         HelperLogic::showInterstitial(protocol, params.interstitialMode == kRewardInterstitialVerbose);
     }
     params.buttonCollect.callback = params.buttonDouble.callback = params.buttonAction.callback = {};

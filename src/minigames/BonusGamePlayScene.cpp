@@ -1,0 +1,153 @@
+#include "minigames/BonusGamePlayScene.h"
+
+#include "app/AppMain.h"
+#include "backend/AnalyticsManager.h"
+#include "backend/SyncManager.h"
+#include "engine/Sprite.h"
+#include "gameview/TopBarNode.h"
+#include "minigames/BonusGameDummyNode.h"
+#include "minigames/BonusGames.h"
+#include "minigames/BottomBarInBonusGameNode.h"
+#include "scenes/Settle.h"
+#include "slot/RewardManager.h"
+#include "widgets/RewardNotificationNode.h"
+
+namespace {
+
+constexpr float kGameYBetweenBars = 335;
+constexpr float kGameYWithoutBars = 320;
+constexpr float kBackgroundFade = 0.66f;
+constexpr float kStayWithoutGame = 1;
+constexpr int kDoublePriceInGems = 3;
+
+} // namespace
+
+Ref<BonusGamePlayScene> BonusGamePlayScene::createScene(kBonusGameId id, ModelLevel* machine, int multiplier,
+                                                        const UserCurrency& pricePaid) {
+    return build<BonusGamePlayScene>(id, machine, multiplier, pricePaid);
+}
+
+BonusGamePlayScene::BonusGamePlayScene(kBonusGameId id, ModelLevel* machine, int multiplier,
+                                       const UserCurrency& pricePaid)
+    : bonusGameId(id), machine(machine), multiplier(multiplier), pricePaid(pricePaid) {}
+
+void BonusGamePlayScene::onCreate() {
+    DummyScene::onCreate();
+    background = createBackgroundDefault();
+    createTopBar(kTopBarDefault);
+    createBottomBar(kBottomBarBonusGame);
+    createHelpersFlyObjects();
+
+    if (const Ref<BonusGameDummyNode> game = createBonusGame(bonusGameId, pricePaid)) {
+        addGame(game);
+    } else {
+        leaveWithoutGame();
+    }
+}
+
+void BonusGamePlayScene::addGame(const Ref<BonusGameDummyNode>& game) {
+    const bool withBars = game->isWithBars();
+    bonusGameNode = add(game, {width() / 2, withBars ? kGameYBetweenBars : kGameYWithoutBars}, kZOrderContent);
+    objTopBar()->setVisible(withBars);
+    objBottomBar()->setVisible(withBars);
+    objBottomBarBonusGame()->setBonusGameId(bonusGameId);
+
+    if (const std::vector<std::string> tasks = game->buildLoaderTasks(); tasks.empty()) {
+        Loader_finalize();
+    } else {
+        Loader_initializeAndPresentNode(tasks, this, game->position(), kZOrderContent);
+    }
+}
+
+void BonusGamePlayScene::leaveWithoutGame() {
+    if (bonusGameId != kBonusGameUndefined) {
+        AppMain::WARNING("BonusGamePlayScene::Loader_finalize",
+                         "Cannot detect bonusGameId " + std::to_string(bonusGameId));
+    }
+    after(kStayWithoutGame, [this] { close(); });
+}
+
+void BonusGamePlayScene::Loader_finalize() {
+    if (!bonusGameNode->getBackground().empty()) changeBackground(bonusGameNode->getBackground());
+    bonusGameNode->initialize(this, machine, multiplier);
+}
+
+void BonusGamePlayScene::changeBackground(const std::string& name) {
+    background.remove();
+    background = createBackground(name);
+    if (!background) return;
+    const float fullScale = background->scale();
+    background->setOpacity(0);
+    background->setScale(fullScale * 0.95f);
+    background->run(spawn(fadeIn(kBackgroundFade), scaleTo(kBackgroundFade, fullScale)));
+}
+
+void BonusGamePlayScene::onEnter() {
+    DummyScene::onEnter();
+    AnalyticsManager::appView("BonusGamePlay", bonusGameId);
+}
+
+void BonusGamePlayScene::onDiscard() {
+    DummyScene::onDiscard();
+    settleReward(owed);
+    Loader_unloadData();
+}
+
+BottomBarInBonusGameNode* BonusGamePlayScene::objBottomBarBonusGame() {
+    return static_cast<BottomBarInBonusGameNode*>(objBottomBar());
+}
+
+void BonusGamePlayScene::doUserRewardAndExit(const UserCurrency& reward, int exitCode, kGameplayId gameplayId) {
+    BottomBarInBonusGameNode* bar = objBottomBarBonusGame();
+    owed = bar->applyMultiplier(reward);
+    bar->finalizeGameAndCountRewards(reward,
+                                     [this, exitCode](const UserCurrency& total) { onCounted(total, exitCode); });
+    SyncManager::manager().syncBonusGameComplete(
+        bonusGameId, machine == nullptr, reward, static_cast<float>(multiplier), bar->getMultiplier(),
+        RewardManager::manager().bonusgameGetBaseCoinsValue(bonusGameId), pricePaid, exitCode, gameplayId);
+}
+
+void BonusGamePlayScene::onCounted(const UserCurrency& total, int exitCode) {
+    RewardParamsStruct popup = createPopup(total, total);
+    popup.isAnimated = false;
+    if (exitCode > kBonusExitOrdinary) {
+        popup.type = kRewardTypeJackpot;
+        popup.shareId = "jackpot_win";
+    } else if (total.coins > 0) {
+        popup.shareId = "bonus_game_win";
+    }
+    if (exitCode == kBonusExitOrdinary && (total.coins > 0 || total.bonusPoints > 0)) {
+        popup.buttonDouble = {.visible = true,
+                              .caption = "Double",
+                              .callback = std::bind_front(&BonusGamePlayScene::clickOnDoubleReward, this),
+                              .value = kDoublePriceInGems};
+    }
+    owed = {};
+    presentRewardNotification(popup);
+}
+
+RewardParamsStruct BonusGamePlayScene::createPopup(const UserCurrency& shown, const UserCurrency& credited) {
+    return {
+        .type = kRewardTypeReward,
+        .reward = shown,
+        .autoAddReward = credited,
+        .buttonCollect = {.visible = true,
+                          .caption = "Collect",
+                          .callback = [this](auto&&...) { return clickOnContinue(); }},
+    };
+}
+
+bool BonusGamePlayScene::clickOnDoubleReward(RewardNotificationNode* popup, const RewardResultStruct& result) {
+    UserCurrency secondHalf = result.reward;
+    secondHalf.coins = 0; // the first popup pays those again itself
+    RewardParamsStruct doubled = createPopup(result.reward * 2, secondHalf);
+    doubled.shareId = popup->getCurrentShareId();
+    popup->resetCurrentShareId();
+    presentRewardNotification(doubled);
+    return true;
+}
+
+bool BonusGamePlayScene::clickOnContinue() {
+    close();
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "minigames/BonusGameEventsProtocol.h"
+#include "scenes/DummyScene.h"
+
+class BonusGameDummyNode;
+class RewardNotificationNode;
+struct RewardResultStruct;
+
+// The pushed scene that one bonus game is played on. It loads the game, and when the game has ended it reports the
+// result, has the bar multiply the prize and presents it. Collecting the prize closes the scene.
+class BonusGamePlayScene : public DummyScene, public BonusGameEventsProtocol {
+public:
+    // `machine` is the open machine's model, if there is one. A multiplier of 0 is neither shown nor applied.
+    static Ref<BonusGamePlayScene> createScene(kBonusGameId id, ModelLevel* machine, int multiplier,
+                                               const UserCurrency& pricePaid);
+
+    BonusGamePlayScene(kBonusGameId id, ModelLevel* machine, int multiplier, const UserCurrency& pricePaid);
+
+    void doUserRewardAndExit(const UserCurrency& reward, int exitCode, kGameplayId gameplayId) override;
+    BottomBarInBonusGameNode* objBottomBarBonusGame() override;
+
+private:
+    void onCreate() override;
+    void onEnter() override;
+    void onDiscard() override;
+    void Loader_finalize() override;
+
+    void addGame(const Ref<BonusGameDummyNode>& game);
+    void leaveWithoutGame();
+    void changeBackground(const std::string& name);
+
+    void onCounted(const UserCurrency& total, int exitCode);
+    RewardParamsStruct createPopup(const UserCurrency& shown, const UserCurrency& credited);
+    bool clickOnDoubleReward(RewardNotificationNode* popup, const RewardResultStruct& result);
+    bool clickOnContinue();
+
+    kBonusGameId bonusGameId;
+    ModelLevel* machine;
+    int multiplier;
+    UserCurrency pricePaid;
+
+    Weak<Sprite> background;
+    BonusGameDummyNode* bonusGameNode = nullptr;
+    UserCurrency owed; // won, and not yet handed to a popup
+};
