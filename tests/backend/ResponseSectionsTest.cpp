@@ -72,6 +72,8 @@ TEST_F(Sections, WinSequencesAreCleanedBeforeNewOnesAreAdded) {
     const auto pending = [] { return SpinSequenceManager::manager().serverWinSequences_getActiveIdsForServerSync(); };
 
     serve(R"("SWS": [)" + rule(3) + "," + rule(5) + R"(, {"id": 1, "ind": 6}])");
+    ASSERT_EQ(waiting.size(), 1u) << "a sequence's icon is fetched at once";
+    EXPECT_EQ(waiting[0].request.url, "u");
     serve(R"("SWS:cleanKeys": [3])");
     EXPECT_EQ(pending(), "5:9;");
     serve(R"("SWS:cleanAll": false, "SWS": [)" + rule(7) + "]");
