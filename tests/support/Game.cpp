@@ -6,6 +6,7 @@
 #include "Launch.h"
 #include "app/AppConfig.h"
 #include "app/BuildSettings.h"
+#include "backend/Seals.h"
 #include "common/Paths.h"
 #include "core/Helper.h"
 #include "core/PlexoraBasicGateway.h"
@@ -225,7 +226,9 @@ std::vector<Game::Fields> Game::calls(const std::string& action) const {
     for (const auto& [address, form] : requests) {
         if (address.find("action=" + action + '&') == std::string::npos) continue;
         Fields& fields = found.emplace_back();
-        for (const std::string& field : tarvol::Helper::splitString(form, '&')) {
+        const local::Form body(form);
+        const std::string unsealed = body.has("pckd") ? body.text("pckd") : form;
+        for (const std::string& field : tarvol::Helper::splitString(unsealed, '&')) {
             const std::size_t equals = field.find('=');
             if (equals != std::string::npos) fields[field.substr(0, equals)] = field.substr(equals + 1);
         }
