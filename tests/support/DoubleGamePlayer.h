@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+class Game;
+class Node;
+
+// What the player may tap to play a round of the double-up game on screen, from left to right: the guess buttons, the
+// hidden cards or tiles, or the cases. Empty while the game takes no input.
+std::vector<Node*> doubleGameChoices(const Game& game);
+
+// Waits until the game takes input and has come to rest. False if it has ended with a popup instead.
+bool awaitDoubleGameRound(Game& game);
