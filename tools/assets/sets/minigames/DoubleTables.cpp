@@ -1,0 +1,80 @@
+#include "assets/Art.h"
+#include "assets/sets/machines/Theme.h"
+
+// Where the themed double-up games are played: their backgrounds, and the table of the game against the dealer.
+namespace art {
+namespace {
+
+constexpr Size kBackground{1600, 900};
+constexpr Size kCardSpot{172, 242};
+constexpr float kCardSpacing = 176.4f;
+
+// The machine's place, after dark.
+void dusk(Picture& p, const Theme& theme) {
+    landscape(p, p.box(), theme.scenery);
+    p.fill(theme.tone.deep.alpha(0.3f));
+    vignette(p, p.box());
+}
+
+void backRoom(Picture& p, const Theme& theme) {
+    bareLandscape(p, p.box().part(0, 0, 1, 0.62f), theme.scenery);
+    p.fill(Path::rect(p.box().part(0, 0.6f, 1, 0.4f)), kShade);
+    const Path table = Path::ellipse({-160, 430, 1920, 760});
+    p.draw(table, {.fill = kEmerald.dimmed().velvet(), .inner = {30}, .outline = {26, kWood.candy()}, .shadow = {20}});
+    glow(p, {200, 380, 1200, 460}, kGold.light.alpha(0.25f));
+    for (const float x : {190.f, 1410.f}) figure(p, x < 800 ? "money-bag" : "top-hat", Box::around({x, 560}, 170));
+    vignette(p, p.box());
+    title(p, "FIND THE GOLD", Box::around({800, 222}, 720, 110), {.glow = kShade});
+}
+
+void cardTable(Picture& p, const Theme& theme) {
+    const Box board = p.box().inset(10, 4);
+    panel(p, board, {.tone = theme.tone.dimmed(), .metal = theme.metal, .border = 12, .radius = 36});
+    sunburst(p, Box::around(board.at(0.5f, 0.17f), 760, 130), theme.tone.light.alpha(0.6f));
+
+    const Vec2 row = p.box().center() + Vec2{0, 30};
+    for (int card = -2; card <= 2; ++card) {
+        well(p, Box::around(row + Vec2{card * kCardSpacing, 0}, kCardSpot.width, kCardSpot.height), theme.tone, 16);
+    }
+    caption(p, "DEALER", Box::around(row + Vec2{-2 * kCardSpacing, 137}, 130, 22), {.color = theme.metal.light});
+
+    if (theme.id == kGameplayPumbrel) return; // its torches stand there
+    for (const float x : {0.16f, 0.84f}) figure(p, theme.trim, Box::around(board.at(x, 0.17f), 96));
+}
+
+void torch(Picture& p) {
+    emblem(p, Path::polygon({{36, 40}, {54, 40}, {49, 150}, {41, 150}}), kWood);
+    emblem(p, Path::parse("M 8 12 L 82 12 Q 78 50 45 54 Q 12 50 8 12 Z"), kSlate);
+}
+
+void addCardTable(const Sheet& sheet, const Theme& theme) {
+    sheet.add("background.png", {960, 490}, [&theme](Picture& p) { cardTable(p, theme); });
+    sheet.add("logo.png", {520, 110}, [&theme](Picture& p) {
+        title(p, theme.face == Face::script ? "Beat the Dealer" : "BEAT THE DEALER", p.box().inset(10),
+              {.face = theme.face, .arch = 0.16f});
+    });
+    if (theme.id == kGameplayPumbrel) sheet.add("torch.png", {90, 180}, torch);
+}
+
+void addBackground(Package& package, const Theme& theme, void (*paint)(Picture&, const Theme&)) {
+    package.image(theme.setId() + "/background.double.jpg", kBackground, [&theme, paint](Picture& p) { paint(p, theme); });
+}
+
+void addDoubleTables(Package& package) {
+    // The machines that play against the dealer, and how many sheets each has.
+    constexpr std::pair<kGameplayId, int> kDealers[] = {{kGameplayVelmaro, 2},  {kGameplayBramblo, 3},
+                                                        {kGameplayGrevholm, 5}, {kGameplayPumbrel, 2},
+                                                        {kGameplayJolvenna, 4}, {kGameplayOskavir, 3}};
+    for (const auto& [machine, sheets] : kDealers) {
+        const Theme& theme = themeOf(machine);
+        addBackground(package, theme, dusk);
+        addCardTable(package.plainSheet(theme.setId(), sheets).under("double-game/"), theme);
+    }
+    addBackground(package, themeOf(kGameplayNusqeth), dusk);
+    addBackground(package, themeOf(kGameplayDontasco), backRoom);
+}
+
+const Set kSet{"double-tables", addDoubleTables};
+
+} // namespace
+} // namespace art
