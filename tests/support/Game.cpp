@@ -63,7 +63,7 @@ Game::Game(const GameSetup& setup) : online(setup.online), showsPopups(setup.sho
                            .display = setup.display ? setup.display : std::make_shared<HeadlessDisplay>(setup.frame),
                            .audio = audio,
                            .http = http,
-                           .store = std::make_shared<MemoryStore>(),
+                           .store = setup.store ? setup.store : std::make_shared<MemoryStore>(),
                            .host = host});
 
     application = &launchGame();
@@ -109,7 +109,9 @@ void Game::closeUnaskedPopups(bool wasDealShowing) {
 void Game::throwOnWarnings() {
     for (const std::string& warning : std::exchange(log.warnings, {})) {
         const auto isInWarning = [&](const std::string& text) { return warning.find(text) != std::string::npos; };
-        if (std::ranges::none_of(expectedWarnings, isInWarning)) throw std::runtime_error("warning: " + warning);
+        if (std::ranges::any_of(expectedWarnings, isInWarning)) continue;
+        if (!onWarning) throw std::runtime_error("warning: " + warning);
+        onWarning(warning);
     }
 }
 

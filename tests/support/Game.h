@@ -34,6 +34,7 @@ struct GameSetup {
     bool showsPopups = false; // those that open by themselves: the daily board, the lobby's deal, the rate prompt
     Size frame{1280, 720};
     std::shared_ptr<Display> display = {}; // in place of the headless one
+    std::shared_ptr<Store> store = {};     // likewise
 };
 
 // The whole game with its real package, on headless drivers, against the desktop host and a local backend in this
@@ -114,6 +115,8 @@ public:
 
     // Lets warnings that hold this text pass.
     void expectWarnings(std::string text) { expectedWarnings.push_back(std::move(text)); }
+    // If set, hears the other warnings, and they don't throw.
+    std::function<void(const std::string&)> onWarning;
 
     std::shared_ptr<ManualClock> clock;
     std::shared_ptr<PlayedHost> host;
