@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "core/Helper.h"
 #include "minigames/DoubleGameScene.h"
@@ -20,6 +20,10 @@ struct Table {
     kDoubleGameType type;
     kGameplayId machine;
 };
+
+void PrintTo(const Table& table, std::ostream* out) {
+    *out << table.type;
+}
 
 // Opens double-up games above a machine, and knows from what lies open on the table who has won a round.
 class DoubleGame : public testing::Test {
@@ -164,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryDoubleGame,
                          testing::Values(Table{kDoubleGameCardGuess, kGameplayQuenvath},
                                          Table{kDoubleGameCardMatch, kGameplayJolvenna},
                                          Table{kDoubleGameNusqeth, kGameplayNusqeth},
-                                         Table{kDoubleGameDontasco, kGameplayDontasco}),
-                         [](const auto& each) { return std::to_string(each.param.type); });
+                                         Table{kDoubleGameDontasco, kGameplayDontasco}));
 
 TEST_F(DoubleGame, TheRewardCanBeTakenOnlyAfterAWinAndOnlyOnce) {
     sitDownAt({kDoubleGameCardMatch, kGameplayPumbrel});
@@ -194,7 +197,7 @@ TEST_F(DoubleGame, AGameThatIsCutShortGivesTheStakeBack) {
     sitDownAt({kDoubleGameCardGuess, kGameplayQuenvath});
     open();
     awaitDoubleGameRound(game);
-    SceneManager::manager().runSceneMainMenu();
+    SceneManager::manager().runSceneDisconnect();
     game.wait(2);
     EXPECT_EQ(game.coins(), kWallet);
 }

@@ -23,12 +23,12 @@ Tour doubleGame(const std::string& name, kDoubleGameType type, kGameplayId machi
 
 const Tour kTours[] = {
     doubleGame("double-51", kDoubleGameCardGuess, kGameplayQuenvath, 0),
-    doubleGame("double-52", kDoubleGameCardMatch, kGameplayBramblo, 1.5),
-    doubleGame("double-52-1008", kDoubleGameCardMatch, kGameplayVelmaro, 1.5),
-    doubleGame("double-52-1011", kDoubleGameCardMatch, kGameplayGrevholm, 1.5),
-    doubleGame("double-52-1012", kDoubleGameCardMatch, kGameplayPumbrel, 1.5),
-    doubleGame("double-52-1013", kDoubleGameCardMatch, kGameplayJolvenna, 1.5),
-    doubleGame("double-52-1014", kDoubleGameCardMatch, kGameplayOskavir, 1.5),
+    doubleGame("double-52", kDoubleGameCardMatch, kGameplayBramblo, 2.5),
+    doubleGame("double-52-1008", kDoubleGameCardMatch, kGameplayVelmaro, 2.5),
+    doubleGame("double-52-1011", kDoubleGameCardMatch, kGameplayGrevholm, 2.5),
+    doubleGame("double-52-1012", kDoubleGameCardMatch, kGameplayPumbrel, 2.5),
+    doubleGame("double-52-1013", kDoubleGameCardMatch, kGameplayJolvenna, 2.5),
+    doubleGame("double-52-1014", kDoubleGameCardMatch, kGameplayOskavir, 2.5),
     doubleGame("double-1010", kDoubleGameNusqeth, kGameplayNusqeth, 1.5),
     doubleGame("double-1016", kDoubleGameDontasco, kGameplayDontasco, 1.5),
 };

@@ -12,14 +12,14 @@ constexpr int kLastFrame = 10;
 constexpr Vec2 kHingeLeft{40, 175};
 constexpr Vec2 kHingeRight{300, 175};
 constexpr Vec2 kForward{22, 78};
-constexpr Vec2 kUpward{0, -150};
+constexpr Vec2 kUpward{0, -128};
 constexpr float kSpread = 16; // how much wider each side of the front edge looks
 constexpr float kBodyHeight = 52;
 constexpr float kLidHeight = 22;
 
 Path slabTo(Vec2 reach, float spread) {
-    return Path::polygon({kHingeLeft, kHingeRight, kHingeRight + reach + Vec2{spread, 0},
-                          kHingeLeft + reach - Vec2{spread, 0}})
+    return Path::polygon(
+               {kHingeLeft, kHingeRight, kHingeRight + reach + Vec2{spread, 0}, kHingeLeft + reach - Vec2{spread, 0}})
         .rounded(10);
 }
 
@@ -33,7 +33,8 @@ void leather(Picture& p, const Path& shape, Tone tone = kLeather) {
 }
 
 void lining(Picture& p, const Path& shape) {
-    p.draw(shape, {.fill = kRuby.dimmed().velvet(), .inner = {10}, .outline = {6, kLeather.base}, .rim = {2, kLeather.deep}});
+    p.draw(shape,
+           {.fill = kRuby.dimmed().velvet(), .inner = {10}, .outline = {6, kLeather.base}, .rim = {2, kLeather.deep}});
 }
 
 void body(Picture& p) {
@@ -62,7 +63,8 @@ void lid(Picture& p, float degrees, bool hasGold) {
             p.stroke(Path::line({far, edgeAt(reach, spread, 0).at(x, 0) + Vec2{0, 6}}), 20, kLeather.dark);
         }
     });
-    emblem(p, Path::star(slab.bounds().scaled(0.6f).square(), 4, 0.4f).stretched(slab.bounds().scaled(0.6f).inset(50, 0)));
+    emblem(p,
+           Path::star(slab.bounds().scaled(0.6f).square(), 4, 0.4f).stretched(slab.bounds().scaled(0.6f).inset(50, 0)));
     leather(p, Path::rect(edgeAt(reach, spread, kLidHeight * std::cos(radians)), 8));
 }
 
@@ -75,7 +77,7 @@ void briefcase(Picture& p, float open, bool hasGold) {
     if (isLidBehind) lid(p, degrees, hasGold);
     if (hasGold && isLidBehind) {
         sunburst(p, Box::around({182, 170}, 350, 330), kGold.light.alpha(0.8f * open));
-        const float height = 135 * open;
+        const float height = 125 * open;
         coinPile(p, {52, 262 - height, 268, height}, 4);
         sparkles(p, {50, 90, 270, 140}, 7, 22 * open, 3);
     }
@@ -87,8 +89,9 @@ void addCases(Package& package) {
     const Sheet sheet = package.plainSheet("gfx-dontasco", 3).under("risk-game/");
     sheet.add("side_closed.png", kCase, [](Picture& p) { briefcase(p, 0, false); });
     for (const bool hasGold : {true, false}) {
-        sheet.addFrames(hasGold ? "side_gold_%02d.png" : "side_empty_%02d.png", 0, kLastFrame, kCase,
-                        [hasGold](Picture& p, float phase) { briefcase(p, phase * (kLastFrame + 1) / kLastFrame, hasGold); });
+        sheet.addFrames(
+            hasGold ? "side_gold_%02d.png" : "side_empty_%02d.png", 0, kLastFrame, kCase,
+            [hasGold](Picture& p, float phase) { briefcase(p, phase * (kLastFrame + 1) / kLastFrame, hasGold); });
     }
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr Size kBoard{960, 490};
 constexpr Size kTile{180, 180};
+constexpr float kTileSpacing = 99;
 
 struct PairGame {
     std::string machine;
@@ -54,6 +55,11 @@ void board(Picture& p, const PairGame& game) {
 
     const Box grid = Box::around(middle + Vec2{0, -30}, 406);
     well(p, grid, game.board, 14);
+    for (int cell = 0; cell < 16; ++cell) {
+        const Vec2 offset = Vec2{cell % 4 - 1.5f, cell / 4 - 1.5f} * kTileSpacing;
+        if (game.centerpiece && std::max(std::abs(offset.x), std::abs(offset.y)) < kTileSpacing) continue;
+        p.draw(Path::rect(Box::around(grid.center() + offset, 86), 14), {.fill = game.board.dark, .bevel = -3});
+    }
     if (game.centerpiece) {
         glow(p, grid.scaled(0.6f), kGold.light.alpha(0.8f));
         figure(p, game.centerpiece, grid.scaled(0.43f));
