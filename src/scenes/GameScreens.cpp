@@ -2,6 +2,7 @@
 
 #include "dialogs/HelperAppRate.h"
 #include "gameview/TopBarNode.h"
+#include "minigames/BonusGameWheelOfFortuneNode.h"
 #include "scenes/SceneManager.h"
 #include "widgets/ContentLockerNode.h"
 
@@ -32,6 +33,10 @@ Node* GameScreens::lockScene(Scene& scene, const std::string& loaderText, std::f
 
 void GameScreens::showLockerError(Node& locker, std::function<void()> onOk) {
     static_cast<ContentLockerNode&>(locker).showErrorMessage(std::move(onOk));
+}
+
+void GameScreens::setWheelPromoParams(const std::string& platform, const std::string& link, const std::string& text) {
+    BonusGameWheelOfFortuneNode::setPromoParams(platform, link, text);
 }
 
 void GameScreens::countRatePromptEvent(bool isSignificant) {

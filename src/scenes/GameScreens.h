@@ -13,9 +13,9 @@ public:
     Node* lockScene(Scene& scene, const std::string& loaderText, std::function<void()> onLocked) override;
     void showLockerError(Node& locker, std::function<void()> onOk) override;
     void showProcessing(GameEventsProtocol& game, float seconds) override;
+    void setWheelPromoParams(const std::string& platform, const std::string& link, const std::string& text) override;
     void countRatePromptEvent(bool isSignificant) override;
 
     // PENDING(MsgBoxNode): override showMsgBox and isMsgBoxShowing
     // PENDING(InAppNotificationNode): override addNotificationBanner
-    // PENDING(BonusGameWheelOfFortuneNode): override setWheelPromoParams
 };

@@ -16,6 +16,8 @@ struct DealJackpotStruct {
     DealJackpotStruct();
 
     std::int64_t getAmountForNowMax() const;
+    // A lower tier is a share of the machine's own. Where the backend names no divisor, each tier down is a thousandth.
+    std::int64_t getAmountOfTier(kType tier) const;
 
     kType type = kTypeNone;
     std::int64_t amount = 0;

@@ -16,16 +16,6 @@ std::string badgeName(Jackpot::kType tier, bool longForm) {
     return name + (longForm ? "-long.png" : ".png");
 }
 
-// A lower tier is a share of the machine's own. Where the backend names no divisor, each tier down is a thousandth.
-std::int64_t amountOfTier(const Jackpot& record, Jackpot::kType tier) {
-    if (tier > record.type) return 0;
-    const std::int64_t amount = record.getAmountForNowMax();
-    if (tier == record.type) return amount;
-    const int divisor = tier == Jackpot::kTypeStandard ? record.divisorStandard : record.divisorHuge;
-    if (divisor > 0) return amount / divisor;
-    return amount / (record.type - tier == 1 ? 1000 : 1'000'000);
-}
-
 } // namespace
 
 Ref<JackpotBadgeNode> JackpotBadgeNode::create(kGameplayId gameplayId, Jackpot::kType tier, bool longForm) {
@@ -46,5 +36,5 @@ void JackpotBadgeNode::initialize(kGameplayId gameplayId, Jackpot::kType tier, b
 }
 
 void JackpotBadgeNode::updateAmount() {
-    label->setText(HelperConvertor::friendlyNumber(amountOfTier(record, shownTier)));
+    label->setText(HelperConvertor::friendlyNumber(record.getAmountOfTier(shownTier)));
 }
