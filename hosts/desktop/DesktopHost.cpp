@@ -24,7 +24,6 @@ constexpr int kAlertButtonCodes[] = {-2, -1, -3};
 
 const std::map<std::string_view, const char*> kFixedAnswers = {
     {"getApplicationVersion", "1.0.0"},
-    {"isAppInstalledBySchemeId", "0"},
     {"getUserId", ""},
     {"logAppView", ""},
     {"logEvent", ""},
@@ -54,6 +53,7 @@ std::optional<std::string> DesktopHost::call(const HostMethod& method, const Arg
     const std::string& name = method.name;
     if (kFixedAnswers.contains(name)) return kFixedAnswers.at(name);
     if (name == "getApplicationBundleId") return packageId;
+    if (name == "isAppInstalledBySchemeId") return arguments.at(0) == packageId ? "1" : "0";
     if (name == "showNativeAlert") return showAlert(arguments);
     if (name == "payForProduct") return pay();
     if (name == "rewardedVideoDoAction") return video(arguments.at(0));

@@ -105,7 +105,7 @@ void addRatePrompt(Package& package) {
     package.image("ui-rateapp/feedback.png", kRateCard, [](Picture& p) {
         rateCard(p, "HELP US IMPROVE", kSapphire,
                  "We are sorry to hear that. Would you\ntell us what we could do better?", [](Picture& card) {
-                     figure(card, "incoming-envelope", Box::around({314, 192}, 170));
+                     figure(card, "incoming-envelope", Box::around({308, 140}, 220));
                  });
     });
     package.image("ui-rateapp/button-like.png", kRateButton,
