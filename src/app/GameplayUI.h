@@ -26,6 +26,7 @@ enum kCardStyle : int {
 enum kSpinEaseType : int {
     kSpinEaseOut = 0,
     kSpinEaseInOut = 1,
+    kSpinEaseOutEven = 2,     // every reel the same short way
     kSpinEasePlain = 3,       // without the closing bounce
     kSpinEaseOutWithRuns = 4, // over a strip of symbols in runs of one to five
 };

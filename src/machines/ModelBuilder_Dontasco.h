@@ -6,6 +6,7 @@
 #include "slot/SymbolAnimation.h"
 
 class ModelLevel;
+class SlotMachineIconNode;
 
 // The bombs of Dontasco. They cover cells of a spin that is already evaluated, the more likely the better it paid,
 // and blow up in the win show, all together or one after another. They change what is seen, never what is won.
@@ -25,8 +26,9 @@ public:
     static bool applyHiddenMagicSymbols(ModelLevel& model, bool hasWin, bool isBigWin);
 
     // What the next bomb of the spin plays. Ask once for each, in the order of the cells.
-    // PENDING(SlotMachineIconNode): playHiddenMagicSymbolAnimation plays this on the cell and answers its duration
     static BombReveal nextBombReveal();
+    // Plays that on the cell, and answers its duration. Defined with the reel view.
+    static float playHiddenMagicSymbolAnimation(SlotMachineIconNode& icon);
 
 private:
     static inline bool isSequential = false;

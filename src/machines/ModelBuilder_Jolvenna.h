@@ -1,5 +1,6 @@
 #pragma once
 
+class SlotMachineNode;
 struct UserMoney;
 
 // The lamp counter of Jolvenna. Each winning paid spin lights a lamp on either side of the reels; the eighth makes
@@ -14,7 +15,8 @@ public:
     static void spinActionDidCompleteAndWin(const UserMoney& win);
     static void resetWinsCounter();
 
-    // PENDING(GameplayScene): gameplayUpdated calls advanceLampTimer, then shows each overlay by isLampLit
+    // Shows the lamps that are lit. Defined with the reel view.
+    static void gameplayUpdated(float seconds, const SlotMachineNode& view);
     static void advanceLampTimer(float seconds);
     static bool isLampLit(int overlayIndex);
 

@@ -10,12 +10,15 @@
 #include "core/SpriteBatchesManager.h"
 #include "engine/ColorLayer.h"
 #include "gameview/BottomBarInAnyNode.h"
+#include "gameview/BottomBarInGameplayNode.h"
 #include "gameview/HelperFlyBonusPoints.h"
 #include "gameview/HelperFlyBooster.h"
 #include "gameview/HelperFlyCoins.h"
 #include "gameview/HelperFlyExperience.h"
 #include "gameview/HelperFlyGems.h"
 #include "gameview/HelperFlyObjects.h"
+#include "gameview/RulesbookBarNode.h"
+#include "gameview/SlotMachineNode.h"
 #include "gameview/TopBarNode.h"
 #include "minigames/BottomBarInBonusGameNode.h"
 #include "minigames/BottomBarInDoubleGameNode.h"
@@ -30,6 +33,8 @@ namespace {
 
 constexpr float kFlightSeconds = 1.5f;
 constexpr float kBoosterFlightSeconds = 1.125f;
+
+constexpr float kRulesbookZoom = 1.15f;
 
 constexpr float kPersonSlide = 0.66f;
 constexpr float kPersonStay = 2.5f;
@@ -52,9 +57,7 @@ Ref<BottomBarNode> createBarOfType(kBottomBarType type) {
             break;
         case kBottomBarBonusGamesMenu:
         case kBottomBarBonusGame: return BottomBarInBonusGameNode::create();
-        case kBottomBarGameplay:
-            // PENDING(BottomBarInGameplayNode): return one
-            break;
+        case kBottomBarGameplay: return BottomBarInGameplayNode::create();
         case kBottomBarDoubleGame: return BottomBarInDoubleGameNode::create();
         case kBottomBarAny: break;
     }
@@ -82,19 +85,22 @@ void dimBehindPerson(DummyScene* scene) {
 GameEventsProtocol::GameEventsProtocol() = default;
 GameEventsProtocol::~GameEventsProtocol() = default;
 
-void GameEventsProtocol::showRulesbook(int /*page*/) {
+void GameEventsProtocol::showRulesbook(int page) {
     if (rulesbook) return;
-    // PENDING(RulesbookBarNode): add it at kZOrderRulesbook, centred in getInnerWorkArea(true), scaled, and open it
+    const Rect area = getInnerWorkArea(true);
+    rulesbook = objScene()->add(RulesbookBarNode::create(), area.center(), kZOrderRulesbook);
+    rulesbook->initialize(this, page);
+    rulesbook->setAnchor({0.5, 0.5});
+    if (area.size.width >= rulesbook->width() * kRulesbookZoom) rulesbook->setScale(kRulesbookZoom);
+    rulesbook->openWithAnimation();
 }
 
 void GameEventsProtocol::hideRulesbook() {
-    if (!rulesbook) return;
-    // PENDING(RulesbookBarNode): close it with its animation
-    rulesbook = {};
+    if (rulesbook) rulesbook->closeWithAnimationAndDrop();
 }
 
 float GameEventsProtocol::showPerson() {
-    const Node* reels = nullptr; // PENDING(SlotMachineNode): objSlotMachine()
+    const Node* reels = objSlotMachine();
     if (!model || !reels) return 0;
     DummyScene* scene = objScene();
     const std::string name = CfgGameplay::getGameplaySetId(model->logic_gameplayId) + "/person.png";
@@ -172,7 +178,17 @@ void GameEventsProtocol::createHelpersFlyObjects(int z) {
     createOnce(flyExperience, this, kFlightSeconds, z);
     createOnce(flyBooster, this, kBoosterFlightSeconds, z);
     if (topBar) aimFlyHelpersAtTopBar();
-    // PENDING(BottomBarInGameplayNode): with a bottom bar, set kAreaWin and both kAreaTotalBet (0.6 x 0.6) likewise
+    if (bottomBar) aimFlyHelpersAtBottomBar();
+}
+
+void GameEventsProtocol::aimFlyHelpersAtBottomBar() {
+    const auto target = [this](const Rect& field) {
+        return HelperFlyObjects::contractRect(field + bottomBar->position(), 0.6f, 0.6f);
+    };
+    const Rect totalBet = target(BottomBarInGameplayNode::getRectTotalBetArea());
+    flyCoins->setRectForArea(HelperFlyCoins::kAreaWin, target(BottomBarInGameplayNode::getRectWinArea()));
+    flyGems->setRectForArea(HelperFlyGems::kAreaTotalBet, totalBet);
+    flyExperience->setRectForArea(HelperFlyExperience::kAreaTotalBet, totalBet);
 }
 
 void GameEventsProtocol::aimFlyHelpersAtTopBar() {

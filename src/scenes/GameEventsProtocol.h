@@ -105,6 +105,7 @@ protected:
 
 private:
     void aimFlyHelpersAtTopBar();
+    void aimFlyHelpersAtBottomBar();
 
     std::unique_ptr<HelperFlyCoins> flyCoins;
     std::unique_ptr<HelperFlyGems> flyGems;

@@ -9,33 +9,16 @@
 #include "minigames/DoubleGameScene.h"
 #include "scenes/AppExitScene.h"
 #include "scenes/DisconnectScene.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/RewardLevelUpScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/RewardedVideoPlayerScene.h"
-#include "scenes/Settle.h"
+#include "scenes/VideoRewardNode.h"
 
 namespace {
 
 constexpr float kFadeSeconds = 0.25f;
-constexpr float kVideoRewardDelay = 0.1f;
-
-// Waits on a node for its scene to come back, and presents a video's reward. If the node goes first, the reward is
-// credited unseen.
-class VideoRewardNode : public Node {
-public:
-    explicit VideoRewardNode(const UserCurrency& earned) : owed(earned) {
-        after(kVideoRewardDelay, [this] {
-            SceneManager::manager().runSceneReward(std::exchange(owed, {}));
-            remove();
-        });
-    }
-
-private:
-    void onDiscard() override { settleReward(owed); }
-
-    UserCurrency owed;
-};
 
 } // namespace
 
@@ -79,8 +62,8 @@ void SceneManager::runSceneBonusGamesMenu() {
     // PENDING(MainMenuScene): runScene(MainMenuScene::createScene(the bonus-games lobby), false, kFadeSeconds)
 }
 
-void SceneManager::runSceneGameplay(kGameplayId /*gameplayId*/) {
-    // PENDING(GameplayScene): runScene(GameplayScene::createScene(gameplayId), false, kFadeSeconds)
+void SceneManager::runSceneGameplay(kGameplayId gameplayId) {
+    runScene(GameplayScene::createScene(gameplayId), false, kFadeSeconds);
 }
 
 void SceneManager::runSceneDisconnect() {
@@ -122,16 +105,12 @@ void SceneManager::runSceneRewardedVideoPlayer(const std::string& transactionId,
 }
 
 void SceneManager::runSceneRewardedVideoPlayer(const std::string& transactionId, Node* node) {
-    runSceneRewardedVideoPlayer(
-        transactionId, [this, transactionId, caller = Weak<Node>(node)](bool success, const UserCurrency& earned) {
-            if (!success || earned.isEmpty()) return;
-            if (caller) {
-                caller->add(make<VideoRewardNode>(earned));
-            } else {
-                runSceneReward(earned);
-            }
-            AnalyticsManager::logRwVideoComplete("Default", transactionId);
-        });
+    runSceneRewardedVideoPlayer(transactionId,
+                                [transactionId, caller = Weak<Node>(node)](bool success, const UserCurrency& earned) {
+                                    if (!success || earned.isEmpty()) return;
+                                    VideoRewardNode::deliver(caller, earned);
+                                    AnalyticsManager::logRwVideoComplete("Default", transactionId);
+                                });
 }
 
 void SceneManager::runSceneRewardedVideoPlayer(std::function<void(bool success)> callback) {

@@ -80,8 +80,7 @@ public:
     // Lets the machine cover cells afresh, and answers whether it did.
     bool applyHiddenMagicSymbols(bool hasWin, bool isBigWin);
     // Answers the reveal's duration in seconds. Defined with the reel view.
-    // PENDING(SlotMachineIconNode): define this in gameview; on Dontasco it plays nextBombReveal, elsewhere answers 0
-    float playHiddenMagicSymbolAnimation(SlotMachineIconNode& icon);
+    float playHiddenMagicSymbolAnimation(SlotMachineIconNode& icon) const;
 
     // 0 for a symbol that the machine does not know.
     int getSymbolMaxCount(SymbolId id) const;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/UserMoney.h"
+#include "engine/Node.h"
+
+// What a line has won: the amount on black, framed in the line's colour.
+class SMWinLineWinValueNode : public Node {
+public:
+    static Ref<SMWinLineWinValueNode> create(int line, UserMoney coins);
+};

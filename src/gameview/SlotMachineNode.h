@@ -1,0 +1,157 @@
+#pragma once
+
+#include <vector>
+
+#include "core/UserMoney.h"
+#include "engine/Node.h"
+#include "slot/SymbolId.h"
+
+class GameEventsProtocol;
+class ModelLevel;
+class RewardNotificationNode;
+class SlotMachineIconNode;
+class SlotMachineLineNode;
+class SMWinLineConnectorNode;
+struct RewardResultStruct;
+struct SlotWinLineStruct;
+struct SymbolAnimation;
+
+// The machine on screen: its reels behind a window, its decoration, and the show that follows every spin.
+//
+// The show is a chain of steps. Each presents one thing from the model's last spin, takes it off the record and calls
+// `autoExecuteOnShowLastWinState_startToShow`, which picks the next from what is left: the special wins, the payment,
+// all lines at once, line after line, and then the next step of a chain, the next auto-spin or the lines again.
+class SlotMachineNode : public Node {
+public:
+    enum State : int {
+        kStateIdle = 0,
+        kStateSpinning = 1,
+        kStateShowingSpecial = 2,
+        kStateShowingAllLines = 3,
+        kStateShowingOneLine = 4,
+    };
+
+    static Ref<SlotMachineNode> create(GameEventsProtocol* events);
+
+    // From the view's centre to the lower-left corner of a reel.
+    static Vec2 getLinePosition(const ModelLevel& model, int column);
+    // The middle of a cell in the view.
+    Vec2 getCellPosition(int column, int row) const;
+    Node* getOverlayerSpriteByIndex(int index) const;
+    State getState() const { return state; }
+
+    void startSpinAnimation();
+    void closeLastSpinAnimationIfRequired();
+    void muteAllSoundsIfAllowOnThisWinsShows();
+    // The player is leaving: ends the show for good, and pays what the spin has won if that is still owed.
+    void abandonSpin();
+
+    void redrawCurrentIconsStates();
+    // A preview of the lines that are being played.
+    void drawLinesSelection();
+    void clearLinesSelection() { linesSelection.remove(); }
+
+private:
+    enum kFxAnimationType : int { kFxNone = 0, kFxScaleWave = 1, kFxPushRightDone = 2 };
+    enum kLayer : int {
+        kLayerDim = 90,
+        kLayerReels = 100,
+        kLayerConnector = 200,
+        kLayerWinBacks = 300,
+        kLayerWinIcons = 301,
+        kLayerWinFrames = 302,
+        kLayerLinesSelection = 350,
+        kLayerOverlays = 400,
+    };
+
+    using Icons = std::vector<SlotMachineIconNode*>;
+
+    // A cell that is hidden while its copy celebrates above the lines.
+    struct WinIcon {
+        Weak<Node> cell;
+        Weak<SlotMachineIconNode> copy;
+    };
+
+    // When, in seconds, a winning symbol's animation and its sound begin.
+    struct IntroCues {
+        float show = 0;
+        float sound = 0;
+    };
+
+    void initialize();
+    void addOverlays();
+    Icons getVisibleIcons() const;
+    bool isShowingWin() const { return state > kStateSpinning; }
+
+    std::vector<int> drawSpinLengths() const;
+    int countOffersInColumn(int column) const;
+    void fireCheckSpinAnimationComplete();
+    void disableAllLinesHighlights();
+
+    void fxAnimation_playAnimationWithDelay(kFxAnimationType type, float seconds);
+    void fxAnimation_cancelLastAnimation();
+    void fxAnimation_playAnimation();
+
+    // SlotMachineNode_WinShow.cpp
+    void autoExecuteOnShowLastWinState_startToShow();
+    bool autoExecuteOnShowLastWinState_startToShow_winRule_allWinLinesAtOnce();
+    bool autoExecuteOnShowLastWinState_startToShow_winRule();
+    bool autoExecuteOnShowLastWinState_postLogic_forSlotMachinePushRightOnWinType();
+    bool autoExecuteOnShowLastWinState_postLogic_forSlotMachineCascadeType();
+    void autoExecuteOnShowLastWinState_endShow();
+    void autoExecuteOnShowLastWinState_endShow_andRunNextOne();
+    void endStepAfter(float seconds);
+    void creditWin();
+    bool finishChainIfOver();
+    void continueChainAfter(float seconds);
+    void awaitNextSpin();
+
+    // SlotMachineNode_Specials.cpp
+    bool autoExecuteOnShowLastWinState_startToShow_winSpecial();
+    void autoExecuteOnShowLastWinState_startToShow_winSpecial_Experience(const Icons& icons);
+    void autoExecuteOnShowLastWinState_startToShow_winSpecial_BoostApply();
+    void autoExecuteOnShowLastWinState_startToShow_winSpecial_BoostApply_doLogic();
+    void autoExecuteOnShowLastWinState_execSpecialLogic();
+    float revealHiddenMagicSymbols();
+    void presentFreeSpins(int count, int multiplier);
+    void presentBonusGame(int points, int level);
+    void presentBigWin();
+    void presentCollectionItem();
+    static void presentFreeSpinsWinsIfRequired();
+    bool specialActionFreeSpinsDidComplete(RewardNotificationNode* popup, const RewardResultStruct& result);
+    bool specialActionBonusGamesNeedToStartGame(RewardNotificationNode* popup, const RewardResultStruct& result);
+    bool specialActionDefaultCloseAndContinue(RewardNotificationNode* popup, const RewardResultStruct& result);
+
+    // SlotMachineNode_WinIcons.cpp
+    void autoExecuteOnShowLastWinState_helpNodesPrepare();
+    void autoExecuteOnShowLastWinState_helpNodesRelease();
+    Icons getSlotIconsListBySymbol(SymbolId id) const;
+    Icons getSlotIconsListByWinLine(const SlotWinLineStruct& win) const;
+    // Answers how many seconds the animation takes.
+    float winIconStartWinAnimation(UserMoney coins, SlotMachineIconNode* icon, const SymbolAnimation& animation,
+                                   int line, int index, int count);
+    IntroCues playIntro(Node* copy, const SymbolAnimation& animation, int index, int count);
+    void playWinSound(const SymbolAnimation& animation);
+    void winIconStopWinAnimationCurrentlyPlaying();
+
+    GameEventsProtocol* protocol = nullptr;
+    ModelLevel* model = nullptr;
+    std::vector<SlotMachineLineNode*> columns;
+    Weak<Node> linesSelection;
+    State state = kStateIdle;
+    kFxAnimationType pendingFx = kFxNone;
+
+    Weak<Node> dimLayer;
+    Weak<SMWinLineConnectorNode> connector;
+    Weak<Node> winBacksLayer;
+    Weak<Node> winIconsLayer;
+    Weak<Node> winFramesLayer;
+    std::vector<WinIcon> winIcons;
+
+    int showCycle = 1;
+    unsigned winSoundId = 0;
+    bool isSoundsMuted = false;
+    bool isAllLinesShown = false;
+    bool isWinCredited = true; // the opening grid pays nothing
+    bool isAbandoned = false;
+};

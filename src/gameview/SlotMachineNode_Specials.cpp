@@ -1,0 +1,218 @@
+// The special wins of the show: their symbols celebrate, and then each does what it stands for.
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/SyncManager.h"
+#include "core/SoundsManager.h"
+#include "gameview/BoostsPanelNode.h"
+#include "gameview/BottomBarInGameplayNode.h"
+#include "gameview/HelperFlyBooster.h"
+#include "gameview/HelperFlyCoins.h"
+#include "gameview/HelperFlyExperience.h"
+#include "gameview/HelperUI.h"
+#include "gameview/SlotMachineIconNode.h"
+#include "gameview/SlotMachineNode.h"
+#include "scenes/DummyScene.h"
+#include "scenes/SceneManager.h"
+#include "slot/ModelLevel.h"
+#include "slot/RewardManager.h"
+#include "slot/SpellbookManager.h"
+#include "slot/SpinSequenceManager.h"
+#include "widgets/RewardParamsStruct.h"
+
+namespace {
+
+constexpr float kAfterSpecial = 0.25f;
+constexpr float kAfterBoost = 1;
+
+constexpr int kPopupCountdown = 5;
+constexpr int kBigWinCountdown = 3;
+constexpr double kFreeSpinsPerGem = 2.5;
+
+// Popups close themselves only during auto-spin.
+int countdown(int seconds) {
+    return SpellbookManager::manager().isAutoSpinEnabled() ? seconds : 0;
+}
+
+using PopupAction = bool (SlotMachineNode::*)(RewardNotificationNode*, const RewardResultStruct&);
+
+RewardParamsStruct::Button collectButton(const char* caption, SlotMachineNode* view, PopupAction action,
+                                         int countdown = 0) {
+    return {.visible = true, .caption = caption, .callback = std::bind_front(action, view), .value = countdown};
+}
+
+} // namespace
+
+bool SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winSpecial() {
+    if (model->state_lastSpin.winSpecials.empty()) return false;
+    const auto& [rule, coins] = model->state_lastSpin.winSpecials.front();
+
+    autoExecuteOnShowLastWinState_helpNodesPrepare();
+    float seconds = 0;
+    if (rule.action == kSpecialWinActionHiddenMagic) {
+        seconds = revealHiddenMagicSymbols();
+    } else {
+        const Icons icons = getSlotIconsListBySymbol(rule.symbolId);
+        const int count = static_cast<int>(icons.size());
+        for (int i = 0; i < count; ++i) {
+            seconds = std::max(seconds, winIconStartWinAnimation(coins, icons[i], rule.animation, 1, i, count));
+        }
+        if (rule.action == kSpecialWinActionExperience) {
+            autoExecuteOnShowLastWinState_startToShow_winSpecial_Experience(icons);
+        }
+    }
+
+    state = kStateShowingSpecial;
+    after(seconds, [this] { autoExecuteOnShowLastWinState_execSpecialLogic(); });
+    protocol->updateVisualStatesOfBars(true);
+    return true;
+}
+
+float SlotMachineNode::revealHiddenMagicSymbols() {
+    float seconds = 0;
+    for (SlotMachineIconNode* icon : getSlotIconsListBySymbol(model->logic_symbolIdHiddenMagic)) {
+        seconds = std::max(seconds, model->playHiddenMagicSymbolAnimation(*icon));
+    }
+    return seconds;
+}
+
+void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winSpecial_Experience(const Icons& icons) {
+    const std::int64_t experience = RewardManager::manager().experienceOnGameplayForSlotMachineSymbol(
+        model->getTotalBet(), model->logic_gameplayId);
+    for (const Node* icon : icons) {
+        const Rect cell = Rect::around(protocol->convertToWorldSpaceRight(icon, {}), GameplayUI::I().iconSize * 0.7f);
+        protocol->helperFlyExperience()->fly(experience, cell, HelperFlyExperience::kAreaTopBar);
+    }
+    SoundsManager::manager().playEffect("std-magic-v0");
+}
+
+void SlotMachineNode::autoExecuteOnShowLastWinState_execSpecialLogic() {
+    const SlotSpecialRuleStruct& rule = model->state_lastSpin.winSpecials.front().rule;
+    switch (rule.action) {
+        case kSpecialWinActionFreeSpins: return presentFreeSpins(rule.parameter, rule.value);
+        case kSpecialWinActionBonusGame: return presentBonusGame(rule.parameter, rule.value);
+        case kSpecialWinActionBigWin: return presentBigWin();
+        case kSpecialWinActionCollectionItem: return presentCollectionItem();
+        case kSpecialWinActionBoost: return autoExecuteOnShowLastWinState_startToShow_winSpecial_BoostApply();
+        case kSpecialWinActionShowPerson: return endStepAfter(protocol->showPerson());
+        case kSpecialWinActionHiddenMagic:
+            model->resetHiddenMagicSymbols();
+            redrawCurrentIconsStates();
+            break;
+        case kSpecialWinActionJackpot:
+            SceneManager::manager().runSceneBonusGamePlay(kBonusGameJackpot, model, 1, UserCurrency::ZERO);
+            break;
+        default: break;
+    }
+    endStepAfter(kAfterSpecial);
+}
+
+void SlotMachineNode::presentFreeSpins(int count, int multiplier) {
+    SpellbookManager::manager().setFreeSpinsMultiplier(multiplier);
+    const int doublePrice = static_cast<int>(std::ceil(count * multiplier / kFreeSpinsPerGem));
+    protocol->presentRewardNotification({
+        .type = kRewardTypeFreeSpins,
+        .reward = {.cx = count},
+        .buttonCollect = collectButton("Collect", this, &SlotMachineNode::specialActionFreeSpinsDidComplete,
+                                       countdown(kPopupCountdown)),
+        .buttonDouble = {.visible = true, .caption = "Double", .value = doublePrice},
+    });
+}
+
+void SlotMachineNode::presentBonusGame(int points, int level) {
+    RewardParamsStruct popup{
+        .type = kRewardTypeBonusGame, .reward = {.bonusPoints = points}, .autoAddReward = {.bonusPoints = points}};
+    if (model->logic_bonusGameId != kBonusGameUndefined) {
+        model->state_bonusGameLevel = level;
+        popup.buttonCollect =
+            collectButton("Play Bonus", this, &SlotMachineNode::specialActionBonusGamesNeedToStartGame);
+        popup.interstitialMode = kRewardInterstitialNone;
+    } else {
+        popup.buttonCollect = collectButton("Continue", this, &SlotMachineNode::specialActionDefaultCloseAndContinue,
+                                            countdown(kPopupCountdown));
+    }
+    protocol->presentRewardNotification(popup);
+}
+
+void SlotMachineNode::presentBigWin() {
+    protocol->presentRewardNotification({
+        .type = kRewardTypeBigWin,
+        .reward = {.coins = model->state_lastSpin.totalWin},
+        .buttonCollect = collectButton("Collect", this, &SlotMachineNode::specialActionDefaultCloseAndContinue,
+                                       countdown(kBigWinCountdown)),
+    });
+}
+
+void SlotMachineNode::presentCollectionItem() {
+    const ServerWinSequenceStruct item = SpinSequenceManager::manager().serverWinSequences_getCurrent();
+    const auto showCollection = [id = item.msgBoxId](auto&&...) {
+        // PENDING(MsgBoxNode): show(protocol->objScene(), id)
+        return false;
+    };
+    protocol->presentRewardNotification({
+        .type = kRewardTypeCollectionItem,
+        .buttonCollect = collectButton("Continue", this, &SlotMachineNode::specialActionDefaultCloseAndContinue),
+        .buttonAction = {.visible = true, .caption = "Show Collection", .callback = showCollection},
+        .shareId = item.shareId,
+        .backgroundSprite = item.picturePath,
+    });
+    SyncManager::manager().syncSendRequest(item.syncAction);
+}
+
+// The wins are in the wallet already: this only sums them up.
+void SlotMachineNode::presentFreeSpinsWinsIfRequired() {
+    SpellbookManager& spellbook = SpellbookManager::manager();
+    if (!spellbook.isRequireFreeSpinsWinsShowNotification()) return;
+    SceneManager::manager().runSceneReward(RewardParamsStruct{
+        .type = kRewardTypeFreeSpinsComplete,
+        .reward = {.coins = spellbook.getFreeSpinsWins()},
+        .buttonCollect = {.visible = true, .caption = "Continue"},
+        .shareId = "free_spins_complete",
+    });
+    spellbook.fixFreeSpinsWinsNotificationDidShowed();
+}
+
+bool SlotMachineNode::specialActionFreeSpinsDidComplete(RewardNotificationNode* popup,
+                                                        const RewardResultStruct& result) {
+    SpellbookManager::manager().incFreeSpinsCount(result.reward.cx);
+    return specialActionDefaultCloseAndContinue(popup, result);
+}
+
+bool SlotMachineNode::specialActionBonusGamesNeedToStartGame(RewardNotificationNode* popup,
+                                                             const RewardResultStruct& result) {
+    SceneManager::manager().runSceneBonusGamePlay(model->logic_bonusGameId, model, model->state_bonusGameLevel,
+                                                  UserCurrency::ZERO);
+    return specialActionDefaultCloseAndContinue(popup, result);
+}
+
+bool SlotMachineNode::specialActionDefaultCloseAndContinue(RewardNotificationNode* /*popup*/,
+                                                           const RewardResultStruct& /*result*/) {
+    endStepAfter(kAfterSpecial);
+    return true;
+}
+
+void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winSpecial_BoostApply() {
+    HelperFlyBooster& booster = *protocol->helperFlyBooster();
+    booster.fly(SpellbookManager::manager().getBoostActiveType(),
+                BottomBarInGameplayNode::getRectBoostsArea() + protocol->objBottomBar()->position(),
+                protocol->helperFlyCoins()->getRectByArea(HelperFlyCoins::kAreaWin));
+    SoundsManager::manager().SysPlayBoostUse(0.5f);
+    after(booster.getDefaultFlyDuration(),
+          [this] { autoExecuteOnShowLastWinState_startToShow_winSpecial_BoostApply_doLogic(); });
+}
+
+void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winSpecial_BoostApply_doLogic() {
+    SpellbookManager& spellbook = SpellbookManager::manager();
+    UserMoney& win = model->state_lastSpin.totalWin;
+    model->state_lastWin = win = RewardManager::manager().coinsBoostsScale(win);
+
+    SoundsManager::manager().SysPlayBoostCoinsInc();
+    const auto* bar = static_cast<BottomBarInGameplayNode*>(protocol->objBottomBar());
+    const kMagicType sparkle = BoostsPanelNode::getBoostLook(spellbook.getBoostActiveType()).sparkle;
+    HelperUI::drawMagicState(sparkle, bar->getNodeSpriteDoubleWin(), 0.75f, 0.75f, 0);
+
+    spellbook.fixBoostJustUsed();
+    protocol->updateVisualStatesOfBars(true);
+    endStepAfter(kAfterBoost);
+}
