@@ -73,12 +73,13 @@ void BottomBarInBonusGameNode::addFields() {
     rewardAmount->setScale(kAmountScale);
     rewardAmount->setVisibleContentSizeLimit(kRewardLimit);
 
-    multiplierField = addField("ui-bottombar/back-multiplier.png", kMultiplierX);
-    multiplierLabel = multiplierField->add(TrueTypeLabel::create("", plainText(26, {90, 56})), {50, 40});
-
+    // It slides out from behind the multiplier.
     incMultiplierButton = addField("ui-bottombar/btn-inc-multiplier-0x25.png", kMultiplierX);
     incMultiplierButton->onTap([this] { clickOnIncMultiplier(); });
     incMultiplierButton->every(1, "UpdateIncMultiplierButton", [this] { updateIncMultiplierButton(); });
+
+    multiplierField = addField("ui-bottombar/back-multiplier.png", kMultiplierX);
+    multiplierLabel = multiplierField->add(TrueTypeLabel::create("", plainText(26, {90, 56})), {50, 40});
 
     rulesField = addField("ui-bottombar/back-rules.png", kRulesX);
     rulesLabel =

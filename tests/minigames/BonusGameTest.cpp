@@ -1,0 +1,280 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "app/Screens.h"
+#include "core/Helper.h"
+#include "core/UserStoreManager.h"
+#include "engine/Sprite.h"
+#include "engine/headless/SilentAudio.h"
+#include "minigames/BonusGamePlayScene.h"
+#include "minigames/PokerCardNode.h"
+#include "minigames/PrizeWheelNode.h"
+#include "scenes/SceneManager.h"
+#include "slot/JackpotSimpleManager.h"
+#include "slot/ModelLevel.h"
+#include "slot/RewardManager.h"
+#include "support/BonusPlayer.h"
+#include "support/Game.h"
+#include "widgets/RewardAmountNode.h"
+#include "widgets/RewardNotificationNode.h"
+
+namespace {
+
+using tarvol::Helper;
+
+constexpr kBonusGameId kGames[] = {
+    kBonusGameNineCards, kBonusGameWheelOfFortune, kBonusGameJackpot, //
+    kBonusGameTuttavel,  kBonusGameYulbrand,       kBonusGameHarpello, kBonusGameTrapezzo,
+};
+
+constexpr const char* kReport = "a.bonusgame.complete";
+constexpr const char* kQuarterStep = "btn-inc-multiplier-0x25.png";
+constexpr int kDoublePrice = 3;
+
+// A prize that fits in a number: its amount, and the glyph of its currency.
+struct Prize {
+    std::int64_t amount = 0;
+    char sign = 'c';
+};
+
+// The field of the report that holds each currency.
+const std::map<char, std::string> kReportFields{{'c', "bgcbrc"},  {'d', "bgcbrg"},  {'b', "bgcbrbp"},
+                                                {'i', "bgcbrb2"}, {'o', "bgcbrb3"}, {'p', "bgcbrb5"}};
+
+std::map<char, std::int64_t> wallet() {
+    const UserStoreManager& store = UserStoreManager::manager();
+    return {{'c', store.getCoinsAmount().value},       {'d', store.getGemsAmount()},
+            {'b', store.getBonusPointsAmount()},       {'i', store.getBoostCounts(kBoostType2x)},
+            {'o', store.getBoostCounts(kBoostType3x)}, {'p', store.getBoostCounts(kBoostType5x)}};
+}
+
+// Reads an amount in its full form off the screen.
+Prize read(const RewardAmountNode& amount) {
+    Prize prize;
+    for (const Ref<Node>& glyph : amount.children().front()->children()) {
+        const std::string name = static_cast<Sprite&>(*glyph).name().substr(std::string_view("reward/char-").size());
+        if (name.starts_with("1000sep")) continue;
+        if (std::isdigit(name[0])) {
+            prize.amount = prize.amount * 10 + (name[0] - '0');
+        } else {
+            prize.sign = name[0];
+        }
+    }
+    return prize;
+}
+
+class BonusGame : public testing::Test {
+protected:
+    BonusGame() { machine.logic_gameplayId = kGameplayTarquell; }
+
+    void setJackpot(DealJackpotStruct::kType type, std::int64_t baseCoins) {
+        DealJackpotStruct jackpot;
+        jackpot.type = type;
+        jackpot.amount = 9'000'000;
+        jackpot.divisorStandard = 100;
+        jackpot.baseCoinAmount = baseCoins;
+        JackpotSimpleManager::manager().setJackpotRecord(machine.logic_gameplayId, jackpot);
+    }
+
+    // The popup is in front of all other amounts.
+    Prize shownPrize() const { return read(*game.find<RewardAmountNode>()); }
+    Game::Fields report() const { return game.calls(kReport).back(); }
+
+    // The label of the sector that stands upright under the wheel's pointer.
+    const Node& labelUnderPointer() const {
+        const Node& wheel = *game.find("wheel-of-fortune/back.png");
+        const auto isHolder = [](const Ref<Node>& node) { return !node->children().empty(); };
+        const Node* top = nullptr;
+        const auto reach = [](const Node& holder) { return holder.toWorld({holder.width(), holder.height() / 2}).y; };
+        for (const Ref<Node>& holder : wheel.children()) {
+            if (isHolder(holder) && (!top || reach(*holder) > reach(*top))) top = holder.get();
+        }
+        return *top->children().front();
+    }
+
+    ModelLevel machine;
+    Game game{{.coins = 10'000, .gems = 100}};
+};
+
+class EveryBonusGame : public BonusGame, public testing::WithParamInterface<kBonusGameId> {};
+
+TEST_P(EveryBonusGame, PaysWhatItShowsReportsOnceAndReturns) {
+    const kBonusGameId id = GetParam();
+    const bool isFromMachine = id == kBonusGameJackpot;
+    const UserCurrency price{.bonusPoints = isFromMachine ? 0 : 40};
+    const Scene* beneath = game.scene();
+
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        const int multiplier = seed == 3 ? 2 : 1;
+        Helper::setRandSeed(seed);
+        setJackpot(DealJackpotStruct::kTypeRoyal, 5'000);
+        auto expected = wallet();
+        openBonusGame(game, id, multiplier, price, isFromMachine ? &machine : nullptr);
+        playBonusGame(game);
+
+        const Prize prize = shownPrize();
+        expected[prize.sign] += prize.amount;
+        const bool canDouble = !isFromMachine && prize.amount > 0 && (prize.sign == 'c' || prize.sign == 'b');
+        ASSERT_EQ(game.shows("Double"), canDouble);
+        if (canDouble && seed > 1) {
+            game.tap("Double");
+            game.wait(4);
+            EXPECT_EQ(shownPrize().amount, 2 * prize.amount);
+            expected[prize.sign] += prize.amount;
+            expected['d'] -= kDoublePrice;
+        }
+        collectBonusPrize(game);
+        EXPECT_EQ(game.scene(), beneath);
+        EXPECT_EQ(wallet(), expected);
+        EXPECT_TRUE(game.audio->loops.empty());
+
+        ASSERT_EQ(std::ssize(game.calls(kReport)), seed);
+        Game::Fields fields = report();
+        EXPECT_EQ(std::stoi(fields["bgcid"]), id);
+        EXPECT_EQ(std::stoi(fields["bgcdp"]), !isFromMachine);
+        EXPECT_EQ(std::stoll(fields[kReportFields.at(prize.sign)]) * multiplier, prize.amount);
+        EXPECT_EQ(std::stof(fields["bgcmpi"]), multiplier);
+        EXPECT_EQ(std::stof(fields["bgcmpu"]), multiplier);
+        EXPECT_EQ(std::stoi(fields["bgcbcv"]), RewardManager::manager().bonusgameGetBaseCoinsValue(id));
+        EXPECT_EQ(std::stoi(fields["bgcspbp"]), price.bonusPoints);
+        EXPECT_EQ(fields["bgcjpid"] != "0", isFromMachine);
+        EXPECT_EQ(std::stoi(fields["bgcjpgpid"]), isFromMachine ? machine.logic_gameplayId : kGameplayUndefined);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBonusGame, testing::ValuesIn(kGames), testing::PrintToStringParamName());
+
+TEST_F(BonusGame, AnUnknownGameLeavesByItself) {
+    const Scene* beneath = game.scene();
+    game.expectWarnings("Cannot detect bonusGameId 1020");
+    SceneManager::manager().runSceneBonusGamePlay(kBonusGameId{1020}, nullptr, 1, {});
+    game.waitForScene<BonusGamePlayScene>();
+    game.wait(1.5);
+    EXPECT_EQ(game.scene(), beneath);
+    EXPECT_TRUE(game.calls(kReport).empty());
+}
+
+TEST_F(BonusGame, NineCardsPayTheFirstThreeTimesAMultiplierThatVideosRaiseByTwoAtMost) {
+    openBonusGame(game, kBonusGameNineCards);
+    for (const char* label : {"1.25x", "1.5x", "1.75x", "2x", "2.25x", "2.5x", "2.75x", "3x"}) {
+        const Node& button = game.waitFor(kQuarterStep);
+        game.wait(2);
+        game.tap(button);
+        game.waitFor(label);
+    }
+    game.wait(3);
+    EXPECT_FALSE(game.shows(kQuarterStep));
+
+    const std::vector<PokerCardNode*> cards = game.findAll<PokerCardNode>();
+    ASSERT_EQ(cards.size(), 9u);
+    for (const int index : {0, 0, 1, 2, 3}) game.tap(*cards[index]);
+    std::int64_t won = 0;
+    for (const int index : {0, 1, 2}) {
+        won += RewardManager::manager()
+                   .bonusgameGetCoinsRewardInRound(kBonusGameNineCards, cards[index]->getCardAttrs().value, 14)
+                   .value;
+    }
+    playBonusGame(game);
+    EXPECT_EQ(shownPrize().amount, 3 * won);
+    EXPECT_EQ(report()["bgcmpi"], "1.000000");
+    EXPECT_EQ(report()["bgcmpu"], "3.000000");
+    EXPECT_TRUE(std::ranges::all_of(cards, &PokerCardNode::isFrontSideNow));
+}
+
+TEST_F(BonusGame, APrizeThatIsStillBeingCountedIsPaidWhenTheSceneIsReplaced) {
+    const std::int64_t before = game.coins();
+    openBonusGame(game, kBonusGameNineCards, 2);
+    while (game.calls(kReport).empty()) {
+        tapInBonusGame(game);
+        game.wait(0.5);
+    }
+    SceneManager::manager().runSceneDisconnect();
+    game.wait(1);
+    EXPECT_EQ(game.coins() - before, 2 * std::stoll(report()["bgcbrc"]));
+}
+
+TEST_F(BonusGame, TheWheelOfFortunePaysTheSectorUnderItsPointer) {
+    for (int spin = 0; spin < 4; ++spin) {
+        openBonusGame(game, kBonusGameWheelOfFortune, 0);
+        playBonusGame(game);
+        const Prize label = read(static_cast<const RewardAmountNode&>(labelUnderPointer()));
+        EXPECT_EQ(shownPrize().amount, label.amount);
+        EXPECT_EQ(shownPrize().sign, label.sign);
+        EXPECT_FALSE(game.shows("back-multiplier.png"));
+        collectBonusPrize(game);
+    }
+}
+
+TEST_F(BonusGame, TheWheelOfFortuneAdvertisesOnlyWithALinkAndStopsByItself) {
+    for (const std::string platform : {"other", "gp"}) {
+        Screens::current().setWheelPromoParams(platform, "com.example.other", "TRY IT");
+        openBonusGame(game, kBonusGameWheelOfFortune, 0);
+        game.wait(7);
+        EXPECT_EQ(game.shows("available-googleplay.png"), platform == "gp");
+        EXPECT_EQ(game.shows("TRY IT"), platform == "gp");
+        game.tap("wheel-of-fortune/button.png");
+        game.waitFor("Collect");
+        game.wait(4);
+        collectBonusPrize(game);
+    }
+}
+
+// With a base of 5 the plain sectors hold 10, 20 and 30 coins, among others.
+TEST_F(BonusGame, TheJackpotWheelPaysTheSectorUnderItsPointerOnEveryLevel) {
+    const std::map<std::string, std::pair<std::int64_t, int>> tiers{
+        {"wheel-of-fortune/item-jackpot.png", {90'000, kBonusExitJackpot}},
+        {"wheel-of-fortune/item-jackpot-huge.png", {9'000, kBonusExitJackpotHuge}},
+        {"wheel-of-fortune/item-jackpot-royal.png", {9'000'000, kBonusExitJackpotRoyal}}};
+    setJackpot(DealJackpotStruct::kTypeRoyal, 5);
+
+    // Where each spin is made to end, by turning the wheel while it creeps.
+    const std::vector<std::vector<int>> games{{1}, {8}, {0, 16}, {0, 8, 16}};
+    std::set<int> exitCodes;
+    for (const std::vector<int>& stops : games) {
+        openBonusGame(game, kBonusGameJackpot, 1, {}, &machine);
+        Node& wheel = *game.find("wheel-of-fortune/back.png");
+        for (const int sector : stops) {
+            const Node& button = *game.find("button-jackpot.png")->parent();
+            game.waitUntil("the button", [&] { return button.scale() == 1 && !button.hasActions(); });
+            game.tap(button);
+            while (game.find<PrizeWheelNode>()->hasTimer("doSpinRotation")) {
+                wheel.setRotation(270 - static_cast<float>(sector) * PrizeWheelNode::kSectorDegrees);
+                game.step();
+            }
+        }
+        playBonusGame(game);
+
+        const auto* item = dynamic_cast<const Sprite*>(&labelUnderPointer());
+        const auto [coins, exitCode] = item ? tiers.at(item->name()) : std::pair<std::int64_t, int>{20, 1001};
+        EXPECT_EQ(shownPrize().amount, coins);
+        EXPECT_EQ(std::stoi(report()["bgcjpid"]), exitCode);
+        exitCodes.insert(exitCode);
+        collectBonusPrize(game);
+    }
+    EXPECT_EQ(exitCodes.size(), games.size());
+}
+
+TEST_F(BonusGame, AMachineWithoutAJackpotPaysAConsolation) {
+    openBonusGame(game, kBonusGameJackpot, 1, {}, &machine);
+    playBonusGame(game);
+    EXPECT_FALSE(game.find<PrizeWheelNode>());
+    EXPECT_FALSE(game.shows("Double"));
+    EXPECT_EQ(report()["bgcjpid"], "999");
+    EXPECT_GE(shownPrize().amount, 5'000'000);
+    EXPECT_EQ(shownPrize().amount % 1'000'000, 0);
+}
+
+TEST_F(BonusGame, MusicStopsWhenTheSceneIsReplacedInMidGame) {
+    setJackpot(DealJackpotStruct::kTypeStandard, 5'000);
+    openBonusGame(game, kBonusGameJackpot, 1, {}, &machine);
+    EXPECT_TRUE(game.audio->music.find("std-music6") != std::string::npos);
+    SceneManager::manager().runSceneDisconnect();
+    game.wait(1);
+    EXPECT_FALSE(game.audio->isMusicPlaying());
+}
+
+} // namespace
