@@ -1,0 +1,240 @@
+// The decorations that stand round the reels. A machine says where each goes and which frames it has.
+
+#include <set>
+#include <stdexcept>
+
+#include "assets/Art.h"
+#include "assets/sets/machines/Emblems.h"
+#include "assets/sets/machines/Machine.h"
+#include "machines/ModelBuilder_Jolvenna.h"
+
+namespace art {
+namespace {
+
+constexpr Tone kLampTones[] = {kRuby, kGold, kEmerald, kSapphire};
+
+struct Moment {
+    const Machine& machine;
+    std::string name;
+    float phase; // from 0 to just below 1 over the frames
+
+    float wave(float turns = 1, float lead = 0) const { return std::sin((phase * turns + lead) * 2 * kPi); }
+    int lastDigit() const { return name[name.rfind('.') - 1] - '0'; }
+};
+
+// One of the two side boards of the three-reel cabinet.
+void sideBoard(Picture& p, const Moment& now) {
+    const Theme& theme = now.machine.theme;
+    const bool isLeft = now.lastDigit() == 0;
+    const Box board = Box::around(p.box().center() + Vec2{isLeft ? -374 : 374, 0}, 176, 440);
+    panel(p, board, {.tone = theme.tone.dimmed(), .metal = theme.metal, .border = 14, .bulbs = 32});
+    if (isLeft) {
+        p.posed({.pivot = board.center(), .degrees = -90},
+                [&](Picture&) { logo(p, Box::around(board.center(), 380, 124), theme); });
+        return;
+    }
+    const SymbolId ids[] = {now.machine.model.logic_symbolIdWild, now.machine.ordinaryIds.back(),
+                            now.machine.model.logic_symbolIdBonus};
+    for (int i = 0; i < 3; ++i)
+        symbol(p, now.machine, ids[i], Box::around(board.center() + Vec2{0, (i - 1) * 128}, 120));
+}
+
+// Beams above and below the reels, which hide the symbols that pass outside the window.
+void beams(Picture& p, const Moment& now) {
+    const Theme& theme = now.machine.theme;
+    const Box window = now.machine.windowIn(p);
+    for (const float y : {window.y - 17, window.bottom() + 17}) {
+        const Box beam = Box::around({window.center().x, y}, window.w + 60, 42);
+        p.draw(Path::rect(beam, 14), {.fill = theme.tone.dimmed().dimmed().candy(),
+                                      .bevel = 4,
+                                      .outline = {3, theme.metal.band()},
+                                      .rim = {1, theme.metal.deep}});
+        for (int i = 0; i <= 10; ++i) {
+            jewel(p, Path::regular(Box::around(beam.inset(28, 0).at(i / 10.f, 0.5f), 26), 6),
+                  i % 2 == 0 ? theme.accent : theme.tone);
+        }
+    }
+}
+
+void signboard(Picture& p, const Moment& now) {
+    p.layer(p.box(), {.sheen = now.phase}, [&](Picture& layer) { logo(layer, p.box(), now.machine.theme); });
+}
+
+void wizard(Picture& p, const Moment& now) {
+    const Box body = Box::around(p.box().at(0.6f, 0.45f) + Vec2{0, 5 * now.wave()}, 150);
+    const Box orb = Box::around(body.at(0.5f, 1.12f), 84);
+    p.posed({.pivot = orb.center(), .degrees = 2.5f * now.wave(1, 0.25f)},
+            [&](Picture&) { subject(p, now.machine.theme.hero, body, Face::serif); });
+    glow(p, orb.scaled(1.6f), kAmethyst.light.alpha(0.65f + 0.3f * now.wave(2)));
+    figure(p, "crystal-ball", orb);
+    sparkle(p, orb.center() + polar(now.phase * 360, 46), 13);
+}
+
+// A flame in a bowl.
+void brazier(Picture& p, Box box, const Moment& now, const Tone& tone) {
+    glow(p, box, tone.base.alpha(0.6f + 0.12f * now.wave(2)));
+    const Path tongue = Path::parse("M 50 0 C 60 40 100 60 100 105 C 100 160 0 160 0 105 C 0 60 42 45 50 0 Z");
+    const Rgba colors[] = {tone.dark.mix(tone.base, 0.6f), tone.base, tone.light, kShine};
+    for (int i = 0; i < 4; ++i) {
+        const float size = 1 - 0.21f * i;
+        const float height = size * (0.62f + 0.05f * now.wave(2, i * 0.3f));
+        const Box flame = box.part(0.5f - 0.24f * size, 0.76f - height, 0.48f * size, height);
+        p.fill(tongue.stretched(flame).mapped([&](Vec2 point) {
+            const float up = (flame.bottom() - point.y) / box.h;
+            return point + Vec2{box.w * 0.16f * up * now.wave(1, i * 0.12f - up * 1.6f), 0};
+        }),
+               colors[i]);
+    }
+    emblem(p,
+           Path::parse("M 0 0 L 100 0 Q 92 40 58 44 L 66 62 L 34 62 L 42 44 Q 8 40 0 0 Z")
+               .stretched(box.part(0.22f, 0.68f, 0.56f, 0.22f)),
+           kBronze);
+}
+
+void fire(Picture& p, const Moment& now) {
+    brazier(p, p.box(), now, kAmber);
+}
+
+// It stands well above its place, which may lie behind the bottom bar.
+void magicFire(Picture& p, const Moment& now) {
+    brazier(p, {p.width() - 120, 0, 120, 160}, now, kTeal);
+}
+
+void foliage(Picture& p, const Moment&) {
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 root = p.box().at(0.55f, 0.5f);
+        const Path leaf = Path::parse("M 0 0 Q 50 -40 100 0 Q 50 40 0 0 Z").stretched({root.x, root.y - 22, 135, 44});
+        p.draw(
+            leaf.rotated(20 + (i % 2 == 0 ? i * 16 : 176 - i * 16), root),
+            {.fill = kEmerald.dimmed().candy(), .bevel = 5, .outline = {1.5f, kEmerald.deep}, .shadow = kDropShadow});
+    }
+    figure(p, "hibiscus", Box::around(p.box().at(0.55f, 0.56f), 64));
+}
+
+void swingingMonkey(Picture& p, const Moment& now) {
+    const Vec2 knot = p.box().at(0.5f, 0);
+    const Box body = Box::around(p.box().at(0.5f, 0.6f), 140);
+    p.posed({.pivot = knot, .degrees = 5 * now.wave()}, [&](Picture&) {
+        const Path vine = Path::line({knot, body.at(0.5f, 1.2f)});
+        p.stroke(vine, 10, kEmerald.deep);
+        p.stroke(vine, 6, kEmerald.dark.mix(kEmerald.base, 0.4f));
+        figure(p, "monkey", body);
+    });
+}
+
+void wings(Picture& p, const Moment& now) {
+    const Vec2 middle = p.box().center();
+    p.layer(p.box(), {.sheen = now.phase}, [&](Picture& layer) {
+        for (int feather = 0; feather < 4; ++feather) {
+            const Path quill = Path::pill(Box::around(middle + Vec2{0, 15 - feather * 10}, 190 + feather * 70, 15));
+            layer.draw(
+                quill,
+                {.fill = (feather % 2 == 0 ? kSapphire : kGold).metal(), .bevel = 2, .outline = {1.5f, kGold.deep}});
+        }
+    });
+}
+
+void sunDisc(Picture& p, const Moment& now) {
+    constexpr int kRays = 12;
+    glow(p, p.box(), kGold.light);
+    emblem(p, Path::star(p.box().scaled(0.78f), kRays, 0.68f).rotated(now.phase * 360 / kRays, p.box().center()));
+    jewel(p, Path::regular(p.box().scaled(0.4f), 8), kRuby);
+}
+
+void ghost(Picture& p, const Moment& now) {
+    // The first half of the frames loops many times; in the second the ghost fades away and comes back.
+    const float fading = now.phase < 0.5f ? 0 : -now.wave();
+    const Box body = Box::around(p.box().at(0.72f, 0.5f) + Vec2{0, 9 * now.wave(2) - 20 * fading}, 84);
+    p.posed({.pivot = body.center(), .degrees = 7 * now.wave(2, 0.25f)}, [&](Picture&) {
+        figure(p, "ghost", body, {.opacity = 0.92f * (1 - fading), .glow = {8, kTeal.light.alpha(0.7f)}});
+    });
+}
+
+Vec2 lampPlace(const Picture& p, int index, int count) {
+    return p.box().inset(0, 64).at(0.5f, 1 - index / (count - 1.f));
+}
+
+// All the lamps of a side share one place, so each is drawn at its own height.
+void countingLamp(Picture& p, const Moment& now) {
+    const int index = now.lastDigit() - 1;
+    bulb(p, lampPlace(p, index, ModelBuilder_Jolvenna::kLampsPerSide), 11, kLampTones[index % 4].base);
+}
+
+void garland(Picture& p, const Moment& now) {
+    constexpr int kCount = 12;
+    for (int i = 0; i < kCount; ++i) {
+        const Tone& tone = kLampTones[i % 4];
+        if (i % 2 == now.lastDigit() % 2) {
+            bulb(p, lampPlace(p, i, kCount), 11, tone.base);
+        } else {
+            candy(p, Path::circle(lampPlace(p, i, kCount), 10), tone.dimmed().dimmed());
+        }
+    }
+}
+
+void bats(Picture& p, const Moment& now) {
+    for (int i = 0; i < 2; ++i) {
+        const Box body = Box::around(p.box().center() + polar(now.phase * 360 + i * 180, 24), 58 - i * 14);
+        p.posed({.pivot = body.center(), .scale = {1, 0.75f + 0.25f * now.wave(3, i * 0.4f)}}, [&](Picture&) {
+            figure(p, "bat", body, {.glow = {4, kRuby.light.alpha(0.7f)}});
+        });
+    }
+}
+
+void fireflies(Picture& p, const Moment& now) {
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 spot = p.box().center() + Vec2{32 * now.wave(1 + i % 2, i * 0.37f), 52 * now.wave(1, i * 0.21f)};
+        bulb(p, spot, 2.6f + now.wave(2, i * 0.3f), kEmerald.light);
+    }
+}
+
+struct Overlay {
+    kGameplayId machine;
+    const char* namePart;
+    Size size;
+    void (*paint)(Picture&, const Moment&);
+};
+
+constexpr Overlay kOverlays[] = {
+    {kGameplayGravotte, "slot-overlayer", {960, 480}, sideBoard},
+    {kGameplayVelmaro, "slot-overlayer", {880, 560}, beams},
+    {kGameplayVelmaro, "overlayer-logo", {300, 64}, signboard},
+    {kGameplayVelmaro, "overlayer-person", {220, 400}, wizard},
+    {kGameplayVelmaro, "anim-fire", {260, 280}, magicFire},
+    {kGameplayBramblo, "slot-overlayer1", {340, 72}, signboard},
+    {kGameplayBramblo, "slot-overlayer2", {320, 300}, foliage},
+    {kGameplayBramblo, "anim-monkey", {220, 440}, swingingMonkey},
+    {kGameplayNusqeth, "anim-logo/", {420, 56}, wings},
+    {kGameplayNusqeth, "anim-logo-sun", {84, 84}, sunDisc},
+    {kGameplayPumbrel, "anim-fire", {120, 160}, fire},
+    {kGameplayPumbrel, "anim-ghost", {220, 170}, ghost},
+    {kGameplayJolvenna, "lamp-", {64, 500}, countingLamp},
+    {kGameplayOskavir, "bats", {130, 130}, bats},
+    {kGameplayOskavir, "flies", {100, 140}, fireflies},
+    {kGameplayYulbrand, "lamp-", {64, 660}, garland},
+};
+
+const Overlay& overlayFor(const Machine& machine, const std::string& image) {
+    for (const Overlay& overlay : kOverlays) {
+        if (overlay.machine == machine.theme.id && image.find(overlay.namePart) != std::string::npos) return overlay;
+    }
+    throw std::runtime_error("nothing paints " + image + " of " + machine.theme.setId());
+}
+
+} // namespace
+
+void addOverlays(const Sheet& sheet, const Machine& machine) {
+    std::set<std::string> added;
+    for (const GameplayUI_Overlayer& record : machine.ui.overlayers) {
+        if (!added.insert(record.image).second) continue;
+        const Overlay& overlay = overlayFor(machine, record.image);
+        const auto names =
+            record.framesScript.empty() ? std::vector{record.image} : distinctFrames(record.image, record.framesScript);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const Moment now{machine, names[i], static_cast<float>(i) / names.size()};
+            sheet.add(names[i], overlay.size, [&overlay, now](Picture& p) { overlay.paint(p, now); });
+        }
+    }
+}
+
+} // namespace art
