@@ -95,7 +95,8 @@ void BonusGameJackpotNode::doFakeRewardAndExit() {
 void BonusGameJackpotNode::addBadges() {
     for (const Tier& tier : kTiers) {
         if (tier.type > jackpot.type) break;
-        add(JackpotBadgeNode::create(gameplayId, tier.type, true), tier.badgePlace)->setScale(1.5f);
+        // The long form would reach into the wheel, and off a narrow screen.
+        add(JackpotBadgeNode::create(gameplayId, tier.type, false), tier.badgePlace, -1)->setScale(1.5f);
     }
 }
 

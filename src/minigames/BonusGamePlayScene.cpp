@@ -109,7 +109,6 @@ void BonusGamePlayScene::doUserRewardAndExit(const UserCurrency& reward, int exi
 
 void BonusGamePlayScene::onCounted(const UserCurrency& total, int exitCode) {
     RewardParamsStruct popup = createPopup(total, total);
-    popup.isAnimated = false;
     if (exitCode > kBonusExitOrdinary) {
         popup.type = kRewardTypeJackpot;
         popup.shareId = "jackpot_win";
@@ -134,6 +133,7 @@ RewardParamsStruct BonusGamePlayScene::createPopup(const UserCurrency& shown, co
         .buttonCollect = {.visible = true,
                           .caption = "Collect",
                           .callback = [this](auto&&...) { return clickOnContinue(); }},
+        .isAnimated = false,
     };
 }
 
@@ -143,6 +143,7 @@ bool BonusGamePlayScene::clickOnDoubleReward(RewardNotificationNode* popup, cons
     RewardParamsStruct doubled = createPopup(result.reward * 2, secondHalf);
     doubled.shareId = popup->getCurrentShareId();
     popup->resetCurrentShareId();
+    popup->setVisible(false); // or it would show through the second
     presentRewardNotification(doubled);
     return true;
 }

@@ -229,12 +229,12 @@ TEST_F(BonusGame, TheJackpotWheelPaysTheSectorUnderItsPointerOnEveryLevel) {
         {"wheel-of-fortune/item-jackpot.png", {90'000, kBonusExitJackpot}},
         {"wheel-of-fortune/item-jackpot-huge.png", {9'000, kBonusExitJackpotHuge}},
         {"wheel-of-fortune/item-jackpot-royal.png", {9'000'000, kBonusExitJackpotRoyal}}};
-    setJackpot(DealJackpotStruct::kTypeRoyal, 5);
 
-    // Where each spin is made to end, by turning the wheel while it creeps.
+    // Where each spin is made to end, by holding the wheel there.
     const std::vector<std::vector<int>> games{{1}, {8}, {0, 16}, {0, 8, 16}};
     std::set<int> exitCodes;
     for (const std::vector<int>& stops : games) {
+        setJackpot(DealJackpotStruct::kTypeRoyal, 5); // each reply of the backend withdraws it
         openBonusGame(game, kBonusGameJackpot, 1, {}, &machine);
         Node& wheel = *game.find("wheel-of-fortune/back.png");
         for (const int sector : stops) {

@@ -28,7 +28,8 @@ void glyph(Picture& p, const std::string& text) {
     const float width = std::min(own.w * kNarrowing, p.box().w - kEdges);
     Style style = titleStyle(100);
     style.shadow.radius = 3;
-    p.draw(outline.stretched({(p.box().w - width) / 2, kBaseline + own.y, width, own.h}), style);
+    const float top = std::min(kBaseline + own.y, kHeight - kEdges - own.h); // lifts the comma's tail into the picture
+    p.draw(outline.stretched({(p.box().w - width) / 2, top, width, own.h}), style);
 }
 
 void addAmountGlyphs(Package& package) {

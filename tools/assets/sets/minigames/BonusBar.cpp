@@ -24,9 +24,7 @@ void lobbyBadge(Picture& p) {
 void quarterStepTab(Picture& p) {
     const Box tab{4, 2, p.box().w - 8, 76};
     p.draw(Path::rect(tab, 14), {.fill = kEmerald.candy(), .bevel = 3, .gloss = 0.4f, .outline = {2, kGold.metal()}});
-    const Box screen{11, 14, 24, 20};
-    p.draw(Path::rect(screen, 5), {.fill = kPearl.candy(), .outline = {1.5f, kEmerald.deep}});
-    p.fill(Path::regular(screen.square().inset(3), 3).rotated(90, screen.center()), kRuby.base);
+    figure(p, "clapper-board", {9, 9, 29, 29}, {});
     caption(p, "+0.25", {38, 11, 54, 26}, {.face = Face::bold});
 }
 
