@@ -11,6 +11,7 @@
 #include "engine/ColorLayer.h"
 #include "gameview/BottomBarInAnyNode.h"
 #include "gameview/BottomBarInGameplayNode.h"
+#include "gameview/BottomBarInMainmenuNode.h"
 #include "gameview/HelperFlyBonusPoints.h"
 #include "gameview/HelperFlyBooster.h"
 #include "gameview/HelperFlyCoins.h"
@@ -52,9 +53,7 @@ int ownBackgroundOpacity(kGameplayId id) {
 
 Ref<BottomBarNode> createBarOfType(kBottomBarType type) {
     switch (type) {
-        case kBottomBarMainMenu:
-            // PENDING(BottomBarInMainmenuNode): return one
-            break;
+        case kBottomBarMainMenu: return BottomBarInMainmenuNode::create();
         case kBottomBarBonusGamesMenu:
         case kBottomBarBonusGame: return BottomBarInBonusGameNode::create();
         case kBottomBarGameplay: return BottomBarInGameplayNode::create();

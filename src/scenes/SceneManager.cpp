@@ -11,6 +11,7 @@
 #include "scenes/DisconnectScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/RewardLevelUpScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/RewardedVideoPlayerScene.h"
@@ -55,11 +56,11 @@ void SceneManager::runSceneAppExit() {
 }
 
 void SceneManager::runSceneMainMenu() {
-    // PENDING(MainMenuScene): runScene(MainMenuScene::createScene(the main lobby), false, kFadeSeconds)
+    runScene(MainMenuScene::createScene(MainMenuScene::kMenuMain), false, kFadeSeconds);
 }
 
 void SceneManager::runSceneBonusGamesMenu() {
-    // PENDING(MainMenuScene): runScene(MainMenuScene::createScene(the bonus-games lobby), false, kFadeSeconds)
+    runScene(MainMenuScene::createScene(MainMenuScene::kMenuBonusGames), false, kFadeSeconds);
 }
 
 void SceneManager::runSceneGameplay(kGameplayId gameplayId) {
