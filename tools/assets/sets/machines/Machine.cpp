@@ -17,6 +17,7 @@ namespace {
 
 constexpr Size kBackgroundSize{1600, 900};
 constexpr Size kLobbyIconSize{220, 220};
+constexpr Size kMiniBannerIconSize{160, 160};
 constexpr Size kPersonSize{560, 520};
 constexpr Size kLaunchInfoSize{760, 560};
 constexpr float kMostWindowMargin = 20;
@@ -58,9 +59,9 @@ void addMachine(Package& package, const Machine& machine) {
     addOverlays(sheet, machine);
     addPaytable(package, machine);
 
-    package.sheet(kIconsSheet).add("sloticons/" + set + ".png", kLobbyIconSize, [&](Picture& p) {
-        machineIcon(p, p.box(), theme);
-    });
+    const auto icon = [&](Picture& p) { machineIcon(p, p.box(), theme); };
+    package.sheet(kIconsSheet).add("sloticons/" + set + ".png", kLobbyIconSize, icon);
+    package.image("treasuremap/ico-" + set + ".png", kMiniBannerIconSize, icon);
     package.image(set + "/background.jpg", kBackgroundSize, [&](Picture& p) { landscape(p, p.box(), theme.scenery); });
     if (machine.ui.showPersonOnBigWin) {
         package.image(set + "/person.png", kPersonSize, [&](Picture& p) { person(p, theme); });
