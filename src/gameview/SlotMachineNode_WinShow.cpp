@@ -65,7 +65,7 @@ void SlotMachineNode::creditWin() {
     if (spin.totalWin > 0) {
         UserStoreManager::manager().incCoinsAmount(spin.totalWin);
         model->state_isDoubleAvailable = true;
-        if (spin.isFreeSpin) SpellbookManager::manager().fixFreeSpinsWins(spin.totalWin);
+        if (spin.isFreeSpin && !isAbandoned) SpellbookManager::manager().fixFreeSpinsWins(spin.totalWin);
     }
     SpinSequenceManager::manager().fixUserDidWinCoins(spin.totalWin);
 }
