@@ -13,18 +13,18 @@ void visitMachine(Camera& camera, kGameplayId id) {
     Machine machine{game, id};
     camera.shoot("machine-" + number);
 
+    machine.spin(machine.winningGrid(4));
+    machine.waitFor(SlotMachineNode::kStateShowingOneLine);
+    game.wait(0.4);
+    camera.shoot("win-" + number);
+
+    machine.playOut();
     game.tap("btn-paytable.png");
     for (int page = 1; page <= machine.model().logic_rulesbookPagesCount; ++page) {
         if (page > 1) game.tap("button-next.png");
         game.wait(1);
         camera.shoot("paytable-" + number + "-" + std::to_string(page));
     }
-    game.tap("button-close.png");
-
-    machine.spin(machine.winningGrid(4));
-    machine.waitFor(SlotMachineNode::kStateShowingOneLine);
-    game.wait(0.4);
-    camera.shoot("win-" + number);
 }
 
 const auto machines = [] {
