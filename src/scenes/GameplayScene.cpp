@@ -28,6 +28,7 @@
 #include "slot/SpellbookManager.h"
 #include "slot/SpinSequenceManager.h"
 #include "widgets/ContentLockerNode.h"
+#include "widgets/GameIconNode.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ void GameplayScene::onDiscard() {
 
 void GameplayScene::addLaunchScreen() {
     launchNode = add(make<Node>(), {width() / 2, kLaunchIconY});
-    launchIcon = launchNode->add(make<Node>(),
-                                 kZLaunchIcon); // PENDING(GameIconNode): the machine's icon, lit in Loader_finalize
+    launchIcon = launchNode->add(GameIconNode::create(), kZLaunchIcon);
+    launchIcon->initialize(nullptr, gameplayId, kBonusGameUndefined, false, 0);
     addLaunchInfo();
 }
 
@@ -138,6 +139,7 @@ void GameplayScene::onCreate_launchLoading() {
 
 void GameplayScene::Loader_finalize() {
     ContentLockerNode* locker = ContentLockerNode::cover(launchNode.get(), {}, kZLaunchLocker);
+    launchIcon->showBackMagicLights(0);
     launchIcon->run(sequence(easeInOut(2.5f, scaleTo(2, 1.5f)),
                              call([this, locker] { locker->lock(true, [this] { setupGameplayDataAndGraphics(); }); })));
 }

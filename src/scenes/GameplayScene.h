@@ -56,7 +56,7 @@ private:
 
     Weak<Node> launchBackground;
     Weak<Node> launchNode;
-    Weak<Node> launchIcon;
+    Weak<GameIconNode> launchIcon;
 
     SlotMachineNode* slotMachine = nullptr;
     float pendingScale = 0; // the reels' own, until the first spin cuts their intro short

@@ -125,7 +125,7 @@ void paidBack(Picture& p) {
 
 void freeBack(Picture& p) {
     back(p, kSapphire.dimmed(), kFreeKeys, {"MULTI", "BET", "SPINS\nLEFT", "WIN"});
-    title(p, "FREE", {kLeft + 22, kTop + 7, 100, 40});
+    for (const int side : {-1, 1, 0}) star(p, Box::around({kLeft + 72 + 38 * side, kTop + 27}, side ? 30 : 42));
     title(p, "FREE SPINS", {kLeft + 318, kTop + kButtonsY + 10, 156, 40});
 }
 
