@@ -10,8 +10,9 @@
 #include "economy/TreasureSlotsManager.h"
 #include "platform/Application.h"
 #include "platform/StoreKitGateway.h"
-#include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
+#include "widgets/GameIconNode.h"
+#include "widgets/GameIconsListNode.h"
 #include "widgets/LevelStarNode.h"
 #include "widgets/Pictures.h"
 #include "widgets/RewardAmountNode.h"
@@ -46,10 +47,9 @@ void lineUp(const std::vector<StdButtonNode*>& buttons) {
 
 } // namespace
 
-bool UnlockBoxNode::show(DummyScene* scene, kGameplayId gameplayId, GameIconsListNode* /*list*/,
-                         bool isCrossPromotion) {
+bool UnlockBoxNode::show(DummyScene* scene, kGameplayId gameplayId, GameIconsListNode* list, bool isCrossPromotion) {
     const auto box = make<UnlockBoxNode>();
-    box->offer = {.gameplayId = gameplayId, .list = {}, .window = box}; // PENDING(GameIconsListNode): .list = list
+    box->offer = {.gameplayId = gameplayId, .list = list, .window = box};
     box->isCrossPromotion = isCrossPromotion;
     if (!isCrossPromotion && !box->readPrices()) return false;
 
@@ -90,16 +90,18 @@ void UnlockBoxNode::drawContent() {
 }
 
 void UnlockBoxNode::drawIcons() {
-    const auto addIcon = [this](kGameplayId /*machine*/, kBonusGameId /*bonusGame*/, float wait) {
-        Node* icon = content->add(make<Node>()); // PENDING(GameIconNode): the icon, with showBackMagicLights(0.2f)
+    const auto addIcon = [this](kGameplayId machine, kBonusGameId bonusGame, float wait) {
+        GameIconNode* icon = content->add(GameIconNode::create());
+        icon->initialize(nullptr, machine, bonusGame, false, 0);
+        icon->showBackMagicLights(0.2f);
         popIn(icon, wait, 0.75f, kElasticPeriod, kIconScale);
         return icon;
     };
-    Node* machineIcon = addIcon(offer.gameplayId, {}, 0.05f);
+    Node* machineIcon = addIcon(offer.gameplayId, kBonusGameUndefined, 0.05f);
 
     const auto& bonusGames = CfgGameplay::cfg().bonusGameByGameplay;
     const auto bonusGame = bonusGames.find(offer.gameplayId);
-    if (bonusGame == bonusGames.end() || bonusGame->second == kBonusGameId{}) return;
+    if (bonusGame == bonusGames.end() || bonusGame->second == kBonusGameUndefined) return;
     machineIcon->setPosition({-kIconPairOffset, 0});
     addIcon(kGameplayUndefined, bonusGame->second, 0.2f)->setPosition({kIconPairOffset, 0});
 }
@@ -180,7 +182,7 @@ void UnlockBoxNode::applyUnlock(const Offer& offer, const Price& paid) {
     if (!offer.window) return; // the player is somewhere else by now
 
     if (offer.list) {
-        // PENDING(GameIconsListNode): offer.list->doUnlockGameplay(offer.gameplayId)
+        offer.list->doUnlockGameplay(offer.gameplayId);
     } else {
         SceneManager::manager().runSceneGameplay(offer.gameplayId);
     }

@@ -81,6 +81,14 @@ void turningStar(Picture& p, float phase) {
             [&](Picture&) { star(p, p.box().inset(2)); });
 }
 
+// The game puts an app's icon on its left end and writes across the middle.
+void miniBannerBack(Picture& p) {
+    panel(p, p.box(), {.border = 6, .radius = 18});
+    const Box room = badge(p, Box::around({584, 50}, 76), {.tone = kEmerald});
+    const Path arrow = Path::polygon({room.at(0.26f, 0.14f), room.at(0.92f, 0.5f), room.at(0.26f, 0.86f)});
+    p.draw(arrow.rounded(4), {.fill = kShine, .outline = {1.5f, kEmerald.deep}});
+}
+
 void levelStar(Picture& p) {
     const Box box = p.box().inset(3).moved(0, 5);
     emblem(p, Path::star(box, 5, 0.62f).rounded(9));
@@ -127,8 +135,7 @@ void addBasics(Package& package) {
     sheet.add("badge-counter-back-blue.png", {38, 38}, [](Picture& p) { badge(p, p.box(), {.tone = kSapphire}); });
     sheet.add("badge-counter-back-red.png", {38, 38}, [](Picture& p) { badge(p, p.box(), {.tone = kRuby}); });
     sheet.add("bpoint-price-back.png", {148, 72}, bonusPriceTag);
-    sheet.add("inapp-mini-banner-back.png", {640, 100},
-              [](Picture& p) { panel(p, p.box(), {.border = 6, .radius = 18}); });
+    sheet.add("inapp-mini-banner-back.png", {640, 100}, miniBannerBack);
     sheet.add("level-star.png", {160, 160}, levelStar);
     sheet.add("processing-marker.png", {68, 68}, processingMarker);
     sheet.addFrames("lock-f%d.png", 1, 6, {84, 100}, [](Picture& p, float phase) {
