@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kCharacterWidth = 11.5f;
 constexpr float kPadding = 12;
-constexpr float kHeight = 30;
 constexpr float kBorder = 4;
 
 Sprite* addBox(Node* parent, Size size) {
@@ -25,9 +24,9 @@ Ref<SMWinLineWinValueNode> SMWinLineWinValueNode::create(int line, UserMoney coi
     const std::string text = HelperConvertor::friendlyNumber(coins.value);
     const float width = static_cast<float>(text.size()) * kCharacterWidth + kPadding;
 
-    Sprite* border = addBox(node.get(), {width + 2 * kBorder, kHeight + 2 * kBorder});
+    Sprite* border = addBox(node.get(), {width + 2 * kBorder, kHeight});
     HelperUI::runWinLinePathAnimation(GameplayUI::I().tuneIntA, border, line);
-    addBox(node.get(), {width, kHeight})->setColor(kBlack);
+    addBox(node.get(), {width, kHeight - 2 * kBorder})->setColor(kBlack);
 
     Node* label = node->add(HelperLabel::create(text));
     label->setScale(label->scale() * 0.66f);

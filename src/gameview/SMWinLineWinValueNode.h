@@ -6,5 +6,7 @@
 // What a line has won: the amount on black, framed in the line's colour.
 class SMWinLineWinValueNode : public Node {
 public:
+    static constexpr float kHeight = 38;
+
     static Ref<SMWinLineWinValueNode> create(int line, UserMoney coins);
 };

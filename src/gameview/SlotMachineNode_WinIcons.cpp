@@ -1,6 +1,8 @@
 // How winning symbols celebrate: each is copied to a layer above the lines, framed, and perhaps carried to the middle
 // of the screen before its animation starts.
 
+#include <algorithm>
+
 #include "app/GameplayUI.h"
 #include "core/SoundsManager.h"
 #include "engine/ColorLayer.h"
@@ -48,6 +50,13 @@ Vec2 introPosition(SymbolAnimation::kIntroType type, Size cell, int index, int c
 float introScale(const SymbolAnimation& animation, int count) {
     if (animation.introScale > 0) return animation.introScale;
     return count >= 5 ? 1.2f : 1.4f;
+}
+
+// On the upper edge of a cell, but inside the window: above that lies the top bar.
+Vec2 winValueOffset(Vec2 cellFromCenter) {
+    const GameplayUI& ui = GameplayUI::I();
+    const float headroom = (ui.slotMachineSize.height - SMWinLineWinValueNode::kHeight) / 2 - cellFromCenter.y;
+    return {0, std::min(ui.iconSize.height * 0.45f, headroom)};
 }
 
 float stagger(int steps) {
@@ -126,8 +135,7 @@ float SlotMachineNode::winIconStartWinAnimation(UserMoney coins, SlotMachineIcon
     Node* back = winBacksLayer->add(SMWinLineBorderBackNode::create(), position, kZCell);
     Node* frame = winFramesLayer->add(SMWinLineBorderFrameNode::create(line), position, kZCell);
     if (coins > 0) {
-        const Vec2 top{0, GameplayUI::I().iconSize.height * 0.45f};
-        frame->add(SMWinLineWinValueNode::create(line, coins), top)->setTag(kWinValueTag);
+        frame->add(SMWinLineWinValueNode::create(line, coins), winValueOffset(position - center()))->setTag(kWinValueTag);
     }
 
     IntroCues cues;

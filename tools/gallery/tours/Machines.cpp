@@ -10,7 +10,9 @@ const GameSetup kPlayer{.coins = 25'000'000, .level = 60};
 void visitMachine(Camera& camera, kGameplayId id) {
     const std::string number = std::to_string(id);
     Game game{camera.setup(kPlayer)};
+    UserStoreManager::manager().setFeatureEnabled_noBnrAds(true);
     Machine machine{game, id};
+    game.wait(1);
     camera.shoot("machine-" + number);
 
     machine.spin(machine.winningGrid(4));
@@ -41,7 +43,7 @@ void showControls(Camera& camera) {
     Game game{camera.setup(kPlayer)};
     UserStoreManager::manager().setBoostCounts(kBoostType3x, 4);
     SceneManager::manager().runSceneGameplay(kGameplayQuenvath);
-    game.wait(1);
+    game.wait(1.2);
     camera.shoot("play-launch");
 
     Machine machine{game, kGameplayQuenvath};
