@@ -1,0 +1,56 @@
+#pragma once
+
+#include <set>
+#include <typeindex>
+#include <vector>
+
+#include "autoplay/Chance.h"
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+
+class Game;
+
+// Plays a game at random, by touches and the back key alone. Every few minutes it makes for the lobby; not to get there
+// is a stall.
+class Player {
+public:
+    struct Tally {
+        int spins = 0;
+        std::set<int> machines;
+        std::set<std::type_index> bonusGames;
+        std::set<std::type_index> doubleGames;
+        int dialogs = 0;
+        int stalls = 0;
+    };
+
+    Player(Game& game, std::uint32_t seed) : game(game), chance(seed) {}
+
+    // Throws std::runtime_error if a balance falls below zero.
+    const Tally& play(double seconds);
+
+private:
+    using Names = std::initializer_list<const char*>;
+
+    void wander();
+    void wanderInLobby();
+    void wanderOnMachine();
+    void goHome();
+    bool isHome() const;
+    bool answerHost();
+
+    std::vector<Node*> touchables() const;
+    bool tapOneOf(Names names);
+    void tapAnything();
+    Vec2 pointOn(const Node& node);
+    Vec2 anyPoint();
+
+    void pause(double seconds);
+    void observe();
+
+    Game& game;
+    Chance chance;
+    Tally tally;
+    Weak<Node> lastMachine;
+    int lastSpinsCount = 0;
+    std::vector<Weak<Node>> openDialogs;
+};
