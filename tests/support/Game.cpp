@@ -93,7 +93,8 @@ void Game::step() {
     clock->advance(Engine::director().stepSeconds());
     host->deliverResults();
     const bool wasDealShowing = DealBannerNode::isShowingNow();
-    Engine::director().step();
+    const Callback stepDirector = [] { Engine::director().step(); };
+    aroundStep ? aroundStep(stepDirector) : stepDirector();
     if (!showsPopups) closeUnaskedPopups(wasDealShowing);
     throwOnWarnings();
 }

@@ -117,6 +117,8 @@ public:
     void expectWarnings(std::string text) { expectedWarnings.push_back(std::move(text)); }
     // If set, hears the other warnings, and they don't throw.
     std::function<void(const std::string&)> onWarning;
+    // If set, is handed each step to run.
+    std::function<void(const Callback& step)> aroundStep;
 
     std::shared_ptr<ManualClock> clock;
     std::shared_ptr<PlayedHost> host;
