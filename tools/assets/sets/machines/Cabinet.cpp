@@ -52,6 +52,7 @@ void cabinet(Picture& p, const Machine& machine) {
         figure(p, theme.trim, Box::around(spot, kTrimSize),
                {.outline = {1.5f, theme.metal.deep}, .shadow = kDropShadow});
     }
+    drawDarkLamps(p, machine);
 }
 
 void highlight(Picture& p, const Tone& tone) {
@@ -83,7 +84,8 @@ void addWinPieces(const Sheet& sheet, const Machine& machine) {
               [](Picture& p) { winLine(p, Path::rect(p.box().inset(8), 16)); });
     sheet.add("winline-border-back.png", cell, [&](Picture& p) {
         const Tone& tone = machine.theme.tone;
-        p.fill(Path::rect(p.box().inset(2), 16), Ink::radial({tone.light, tone.base, tone.deep}, {0.5, 0.5}, 0.7f));
+        p.fill(Path::rect(p.box().inset(2), 16),
+               Ink::radial({kShine, kGold.light, kGold.base, tone.dark}, {0.5, 0.5}, 0.72f));
     });
 }
 

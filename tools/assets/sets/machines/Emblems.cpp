@@ -58,7 +58,10 @@ void diamonds(Picture& p, const Subject& what, Box box) {
 }
 
 void ground(Picture& p, const Design& design, Box box, const Tone& metal) {
-    if (design.mount == Mount::none) return;
+    if (design.mount == Mount::none) {
+        if (design.what.kind == Subject::Kind::figure) glow(p, box.square(), design.tone.light.alpha(0.75f));
+        return;
+    }
     const float unit = box.side();
     const Box card = box.inset(unit * 0.055f);
     const Box disc = card.square();
@@ -73,7 +76,8 @@ void ground(Picture& p, const Design& design, Box box, const Tone& metal) {
     } else if (design.mount == Mount::medal) {
         p.draw(Path::ellipse(disc), {.fill = metal.band(), .bevel = 3, .outline = {1, metal.deep}, .shadow = shadow});
     }
-    p.draw(face, {.fill = Ink::radial({tone.light, tone.base, tone.dark}, {0.5, 0.45}, 0.65f),
+    p.draw(face, {.fill = Ink::radial({tone.light.lighter(0.5f), tone.base.mix(tone.light, 0.3f), tone.dark},
+                                      {0.5, 0.45}, 0.65f),
                   .inner = {unit * 0.06f, tone.deep.alpha(0.8f)},
                   .shadow = isRound ? Halo{} : shadow});
     if (design.mount != Mount::medal) {
@@ -93,8 +97,8 @@ void ground(Picture& p, const Design& design, Box box, const Tone& metal) {
 Box subjectBox(const Design& design, Box box) {
     if (design.word) return box.square().scaled(0.7f).moved(0, -box.h * 0.075f);
     const bool isFigure = design.what.kind == Subject::Kind::figure;
-    if (design.mount == Mount::none) return box.square().scaled(isFigure ? 0.82f : 0.78f);
-    return box.square().scaled(design.mount == Mount::medal ? 0.68f : 0.74f);
+    if (design.mount == Mount::none) return box.square().scaled(isFigure ? 0.88f : 0.8f);
+    return box.square().scaled(design.mount == Mount::medal ? 0.72f : 0.78f);
 }
 
 void lettering(Picture& p, const Design& design, Box box) {

@@ -8,6 +8,7 @@ namespace {
 // The land is drawn in rows, each nearer and darker than the last.
 constexpr int kRows = 4;
 constexpr int kRidgeSteps = 160;
+constexpr float kSaturation = 1.3f; // makes up for what the haze takes
 constexpr Vec2 kOrbPlace{0.885, 0.3};
 
 struct Row {
@@ -251,29 +252,34 @@ void props(Picture& p, Box box, const Scenery& scenery) {
     };
     constexpr Place kPlaces[] = {{{0.06, 0.8}, 0.32f}, {{0.94, 0.8}, 0.3f}, {{0.1, 0.87}, 0.15f}, {{0.9, 0.87}, 0.15f}};
     for (std::size_t i = 0; i < scenery.props.size(); ++i) {
+        if (!scenery.props[i]) continue;
         const Vec2 foot = box.at(kPlaces[i].foot.x, kPlaces[i].foot.y);
         const float size = box.h * kPlaces[i].size;
         glow(p, Box::around(foot - Vec2{0, size * 0.06f}, size * 1.3f, size * 0.24f), kShade.alpha(0.6f));
         figure(p, scenery.props[i], {foot.x - size / 2, foot.y - size, size, size},
-               {.tint = scenery.ground.alpha(0.2f), .glow = {size * 0.06f, scenery.horizon.alpha(0.55f)}});
+               {.tint = scenery.ground.alpha(0.1f), .shadow = {size * 0.04f, scenery.ground.darker(0.6f).alpha(0.7f)}});
     }
+}
+
+void view(Picture& p, Box box, const Scenery& scenery) {
+    sky(p, box, scenery);
+    const Rgba distance = scenery.horizon.mix(scenery.zenith, 0.35f);
+    for (int i = 0; i < kRows; ++i) {
+        const Rgba color = distance.mix(scenery.ground, 0.34f + 0.22f * i);
+        const Rgba light = scenery.horizon.lighter(0.3f);
+        drawRow(p, {box, 0.6f + 0.075f * i, box.h * (0.15f + 0.012f * i), color, light, i}, scenery.land);
+    }
+    if (scenery.land == Land::stage) curtains(p, box, scenery.ground);
+    p.additive([&](Picture&) { bokeh(p, box, 40, box.h * 0.022f, scenery.horizon.alpha(0.35f), 7); });
+    sparkles(p, box, 16, box.h * 0.016f, 4, scenery.horizon.lighter(0.5f));
+    vignette(p, box, scenery.ground.darker(0.5f).alpha(0.4f));
 }
 
 } // namespace
 
 void bareLandscape(Picture& p, Box box, const Scenery& scenery) {
     p.clipped(Path::rect(box), [&](Picture&) {
-        sky(p, box, scenery);
-        const Rgba distance = scenery.horizon.mix(scenery.zenith, 0.35f);
-        for (int i = 0; i < kRows; ++i) {
-            const Rgba color = distance.mix(scenery.ground, 0.34f + 0.22f * i);
-            const Rgba light = scenery.horizon.lighter(0.3f);
-            drawRow(p, {box, 0.6f + 0.075f * i, box.h * (0.15f + 0.012f * i), color, light, i}, scenery.land);
-        }
-        if (scenery.land == Land::stage) curtains(p, box, scenery.ground);
-        p.additive([&](Picture&) { bokeh(p, box, 40, box.h * 0.022f, scenery.horizon.alpha(0.35f), 7); });
-        sparkles(p, box, 16, box.h * 0.016f, 4, scenery.horizon.lighter(0.5f));
-        vignette(p, box, scenery.ground.darker(0.7f).alpha(0.55f));
+        p.layer(box, {.saturation = kSaturation}, [&](Picture& layer) { view(layer, box, scenery); });
     });
 }
 

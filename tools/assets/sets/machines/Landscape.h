@@ -30,7 +30,7 @@ struct Scenery {
     Rgba zenith;
     Rgba horizon;
     Rgba ground;                      // of the nearest land
-    std::array<const char*, 4> props; // the large ones on the left and right, then the small ones before them
+    std::array<const char*, 4> props; // the large ones on the left and right, then the small ones; null for none
     Rgba orb;                         // the sun or the moon, if there is one
     const char* drift = nullptr;      // a figure that floats in the air
 };

@@ -36,4 +36,7 @@ void addCabinet(const Sheet& sheet, const Machine& machine);
 void addOverlays(const Sheet& sheet, const Machine& machine);
 void addPaytable(Package& package, const Machine& machine);
 
+// A lamp that is out is hidden, so the cabinet shows it dark.
+void drawDarkLamps(Picture& p, const Machine& machine);
+
 } // namespace art

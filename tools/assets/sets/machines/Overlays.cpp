@@ -60,6 +60,11 @@ void signboard(Picture& p, const Moment& now) {
     p.layer(p.box(), {.sheen = now.phase}, [&](Picture& layer) { logo(layer, p.box(), now.machine.theme); });
 }
 
+// It hangs below its place, which may lie behind the top bar.
+void lowSignboard(Picture& p, const Moment& now) {
+    p.posed({.pivot = p.box().at(0.5f, 1), .scale = {0.5f, 0.5f}}, [&](Picture&) { signboard(p, now); });
+}
+
 void wizard(Picture& p, const Moment& now) {
     const Box body = Box::around(p.box().at(0.6f, 0.45f) + Vec2{0, 5 * now.wave()}, 150);
     const Box orb = Box::around(body.at(0.5f, 1.12f), 84);
@@ -150,25 +155,30 @@ void ghost(Picture& p, const Moment& now) {
     });
 }
 
-Vec2 lampPlace(const Picture& p, int index, int count) {
-    return p.box().inset(0, 64).at(0.5f, 1 - index / (count - 1.f));
+Vec2 lampPlace(Box rail, int index, int count) {
+    return rail.inset(0, 64).at(0.5f, 1 - index / (count - 1.f));
+}
+
+void darkLamp(Picture& p, Vec2 place, int index) {
+    emblem(p, Path::circle(place, 15));
+    candy(p, Path::circle(place, 10), kLampTones[index % std::size(kLampTones)].dimmed().dimmed());
+}
+
+void litLamp(Picture& p, Vec2 place, int index) {
+    bulb(p, place, 11, kLampTones[index % std::size(kLampTones)].base);
 }
 
 // All the lamps of a side share one place, so each is drawn at its own height.
 void countingLamp(Picture& p, const Moment& now) {
     const int index = now.lastDigit() - 1;
-    bulb(p, lampPlace(p, index, ModelBuilder_Jolvenna::kLampsPerSide), 11, kLampTones[index % 4].base);
+    litLamp(p, lampPlace(p.box(), index, ModelBuilder_Jolvenna::kLampsPerSide), index);
 }
 
 void garland(Picture& p, const Moment& now) {
     constexpr int kCount = 12;
     for (int i = 0; i < kCount; ++i) {
-        const Tone& tone = kLampTones[i % 4];
-        if (i % 2 == now.lastDigit() % 2) {
-            bulb(p, lampPlace(p, i, kCount), 11, tone.base);
-        } else {
-            candy(p, Path::circle(lampPlace(p, i, kCount), 10), tone.dimmed().dimmed());
-        }
+        darkLamp(p, lampPlace(p.box(), i, kCount), i);
+        if (i % 2 == now.lastDigit() % 2) litLamp(p, lampPlace(p.box(), i, kCount), i);
     }
 }
 
@@ -198,7 +208,7 @@ struct Overlay {
 constexpr Overlay kOverlays[] = {
     {kGameplayGravotte, "slot-overlayer", {960, 480}, sideBoard},
     {kGameplayVelmaro, "slot-overlayer", {880, 560}, beams},
-    {kGameplayVelmaro, "overlayer-logo", {300, 64}, signboard},
+    {kGameplayVelmaro, "overlayer-logo", {560, 104}, lowSignboard},
     {kGameplayVelmaro, "overlayer-person", {220, 400}, wizard},
     {kGameplayVelmaro, "anim-fire", {260, 280}, magicFire},
     {kGameplayBramblo, "slot-overlayer1", {340, 72}, signboard},
@@ -222,6 +232,18 @@ const Overlay& overlayFor(const Machine& machine, const std::string& image) {
 }
 
 } // namespace
+
+void drawDarkLamps(Picture& p, const Machine& machine) {
+    constexpr int kCount = ModelBuilder_Jolvenna::kLampsPerSide;
+    for (int index = 0; const GameplayUI_Overlayer& record : machine.ui.overlayers) {
+        const Overlay& overlay = overlayFor(machine, record.image);
+        if (overlay.paint != countingLamp) continue;
+        const Box rail = Box::around(p.box().center() + Vec2{record.offset.x, -record.offset.y}, overlay.size.width,
+                                     overlay.size.height);
+        darkLamp(p, lampPlace(rail, index, kCount), index);
+        index = (index + 1) % kCount;
+    }
+}
 
 void addOverlays(const Sheet& sheet, const Machine& machine) {
     std::set<std::string> added;

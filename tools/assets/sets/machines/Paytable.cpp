@@ -168,7 +168,7 @@ void drawLine(Picture& p, const Machine& machine, const SlotLineRuleStruct& line
     const int columns = machine.model.logic_slotColsCount;
     const int rows = machine.model.logic_slotRowsCount;
     const float label = std::min(box.w * 0.27f, 34.f);
-    const float side = std::min((box.w - label - 5) / columns, (box.h - 7) / rows);
+    const float side = std::min((box.w * 0.9f - label) / columns, (box.h - 7) / rows);
     const Box grid = Box::around(box.center() + Vec2{label / 2, 0}, side * columns, side * rows);
     paragraph(p, std::to_string(line.number), {grid.x - label - 2, box.y, label, box.h}, label * 0.8f,
               {.face = Face::bold, .align = 1});
@@ -184,7 +184,7 @@ void drawLine(Picture& p, const Machine& machine, const SlotLineRuleStruct& line
 
 Page linesPage(const Machine& machine, int part, int parts) {
     const int count = static_cast<int>(machine.lines.size()) / parts;
-    const int columns = count <= 12 ? 4 : count <= 30 ? 6 : count <= 40 ? 8 : 10;
+    const int columns = count <= 12 ? 4 : count <= 30 ? 6 : count <= 56 ? 8 : 10;
     return {std::to_string(machine.lines.size()) + " LINES", directionText(machine), [=, &machine](Picture& p) {
                 for (int i = 0; i < count; ++i)
                     drawLine(p, machine, machine.lines[part * count + i], gridCell(i, count, columns));

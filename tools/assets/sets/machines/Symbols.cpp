@@ -71,10 +71,12 @@ void circlingLights(Picture& p, Box cell, Rgba color, float phase) {
 }
 
 void burst(Picture& p, Box cell, const Tone& tone, float progress) {
-    const float fade = 1 - progress;
-    glow(p, cell.scaled(0.7f + 0.45f * progress), tone.light.alpha(fade));
-    p.fill(Path::star(cell.scaled(0.55f + 0.55f * progress), 10, 0.5f),
-           Ink::radial({kShine.alpha(fade), kGold.light.alpha(fade), tone.base.alpha(fade * fade)}));
+    const float fade = 1 - progress * progress;
+    const Box flash = cell.scaled(0.9f + 0.22f * std::sqrt(progress));
+    glow(p, cell.scaled(1.1f), tone.base.alpha(fade));
+    p.fill(Path::star(flash, 11, 0.62f),
+           Ink::radial({kShine.alpha(1 - progress), kGold.base.alpha(fade), tone.base.alpha(fade)}));
+    p.fill(Path::star(flash.scaled(0.7f * fade), 8, 0.5f).rotated(progress * 60), kShine.alpha(fade));
     Dice dice(3);
     for (int i = 0; i < 18; ++i) {
         const Vec2 spot =

@@ -60,7 +60,7 @@ const Theme kThemes[] = {
      "woman-merpeople-light", "oyster", "trident-emblem", "woman-merpeople-light", "spiral-shell"},
     // The Arctic.
     {kGameplayZindelo, kSapphire, kTeal, kIce, {0xffffff, 0xdff4ff, 0x7fbbe8, 0x1c4a86}, Face::heavy,
-     {Land::peaks, 0x1766c9, 0xd6f6ff, 0x5fa5dd, {"polar-bear", "penguin", "ice", "seal"}, 0xffffff, "snowflake"},
+     {Land::peaks, 0x1766c9, 0xd6f6ff, 0x5fa5dd, {"snowman-without-snow", "penguin", "ice", "seal"}, 0xffffff, "snowflake"},
      {kJack, kQueen, kKing, kAce, "fish", "seal", "penguin", "polar-bear"},
      "snowman", "snowflake", "ice", "penguin", "snowflake"},
     // Outer space.
@@ -80,12 +80,12 @@ const Theme kThemes[] = {
      "joker", "star", "ferris-wheel", kSeven, "cherries"},
     // The wizard's crystal cave.
     {kGameplayVelmaro, kTeal, kAmethyst, kSilver, night(0x08434f), Face::serif,
-     {Land::cave, 0x03202e, 0x19c9c0, 0x02141f, {"crystal-ball", "books", "mushroom", "candle"}, {}},
+     {Land::cave, 0x03202e, 0x19c9c0, 0x02141f, {"dragon", nullptr, nullptr, "mushroom"}, {}},
      {stone(3, kEmerald), stone(4, kSapphire), stone(5, kAmethyst), stone(6, kRuby), "alembic", "owl", "dragon-face", "man-mage-light"},
      "magic-wand", "sparkles", "crystal-ball", "man-mage-light", "gem-stone"},
     // The jungle.
     {kGameplayBramblo, kEmerald, kAmber, kWood, night(0x1d6a8c), Face::heavy,
-     {Land::jungle, 0x0d7a4a, 0xd7f77a, 0x063a1e, {"palm-tree", "palm-tree", "hibiscus", "parrot"}, 0xfffbc8, "butterfly"},
+     {Land::jungle, 0x0d7a4a, 0xd7f77a, 0x063a1e, {"palm-tree", nullptr, "hibiscus", "parrot"}, 0xfffbc8, "butterfly"},
      {"tropical-drink", "banana", "crocodile", "carrot", "hippopotamus", "lion", "man-beard-medium", "monkey-face"},
      "parrot", "hibiscus", "coconut", "monkey-face", "hibiscus"},
     // The temple of the sun.
@@ -95,13 +95,13 @@ const Theme kThemes[] = {
      "sun-with-face", "nazar-amulet", "amphora", "sun-with-face", "beetle"},
     // Zombies.
     {kGameplayGrevholm, kToxic.dimmed(), kAmethyst, kSlate, night(0x1d3524), Face::narrow,
-     {Land::graves, 0x04140f, 0x63b82e, 0x04100a, {"derelict-house", "headstone", "skull", "rat"}, 0xe6ffb8, "bat"},
+     {Land::graves, 0x04140f, 0x63b82e, 0x04100a, {"headstone", "headstone", "skull", "rat"}, 0xe6ffb8, "bat"},
      {kTen, kJack, kQueen, kKing, kAce, "bone", "eye", "brain", "woman-zombie", "man-zombie"},
      "biohazard", "skull", "headstone", "man-zombie", "skull"},
     // Halloween.
-    {kGameplayPumbrel, kAmethyst, kAmber, kAmber, night(0x341257), Face::serif,
-     {Land::graves, 0x1c0640, 0xf2691c, 0x12041f, {"spider-web", "spider-web", "jack-o-lantern", "jack-o-lantern"}, 0xffe08a, "bat"},
-     {"candy", "candle", "spider", "broom", "bat", "black-cat", "ghost", "jack-o-lantern"},
+    {kGameplayPumbrel, kAmethyst, kAmber, kAmber, night(0x4a1a80), Face::serif,
+     {Land::graves, 0x1c0640, 0xf2691c, 0x12041f, {"derelict-house", nullptr, "jack-o-lantern", "jack-o-lantern"}, 0xffe08a, "bat"},
+     {"candy", "candle", "spider-web", "broom", "bat", "black-cat", "ghost", "jack-o-lantern"},
      "skull", "crescent-moon", "coffin", "jack-o-lantern", "jack-o-lantern"},
     // Christmas Eve.
     {kGameplayJolvenna, kRuby, kEmerald, kGold, night(0x0b4d2c), Face::script,
@@ -110,21 +110,21 @@ const Theme kThemes[] = {
      "christmas-tree", "bell", "wrapped-gift", "christmas-tree", "bell"},
     // The vampires' castle.
     {kGameplayOskavir, kRuby.dimmed(), kAmethyst, kSilver, night(0x2c0d24), Face::serif,
-     {Land::castle, 0x0a0418, 0x8f1230, 0x08020f, {"wilted-flower", "wolf", "candle", "wine-glass"}, 0xffd0c4},
+     {Land::castle, 0x0a0418, 0x8f1230, 0x08020f, {nullptr, nullptr, "candle", "wilted-flower"}, 0xffd0c4},
      {kJack, kQueen, kKing, kAce, "wolf", "woman-vampire-light", "man-vampire-light"},
      "bat", "full-moon", "old-key", "man-vampire-light", "rose"},
     // Sweethearts.
     {kGameplayRosquin, kRose, kAmethyst, kCopper, kBlush, Face::script,
-     {Land::hills, 0xe83f97, 0xffe0e6, 0xb81f74, {"bouquet", "swan", "rose", "love-letter"}, 0xffffff, "red-heart"},
+     {Land::hills, 0xe83f97, 0xffe0e6, 0xb81f74, {"bouquet", "wedding", "rose", "love-letter"}, 0xffffff, "red-heart"},
      {"chocolate-bar", "strawberry", "love-letter", "rose", "clinking-glasses", "teddy-bear", "ring", "prince-light", "princess-light"},
      "baby-angel-light", "kiss-mark", "heart-with-ribbon", "sparkling-heart", "red-heart"},
     // Gangsters.
     {kGameplayDontasco, kSlate, kRuby, kGold, night(0x262a3a), Face::narrow,
      {Land::city, 0x060a1c, 0x4a6a9c, 0x05070f, {"oncoming-automobile", "bank", "briefcase", "money-bag"}, 0xfff3cf, "dollar-banknote"},
-     {kTen, kJack, kQueen, kKing, kAce, "man-detective-light", "woman-dancing-light", "man-in-tuxedo-light"},
-     "top-hat", "bullseye", "money-bag", "man-detective-light", "spade-suit"},
+     {kTen, kJack, kQueen, kKing, kAce, "man-detective-light", "woman-in-tuxedo-light", "man-in-tuxedo-light"},
+     "top-hat", "bullseye", "money-bag", "man-detective-light", "coin"},
     // Fruit.
-    {kGameplayTuttavel, kRose, kEmerald, kGold, night(0x3436a0), Face::script,
+    {kGameplayTuttavel, kTeal, kAmber, kGold, night(0x3436a0), Face::script,
      {Land::dunes, 0x22b8f0, 0xfff3a0, 0xff7a4d, {"pineapple", "tropical-drink", "watermelon", "grapes"}, 0xffffff, "tangerine"},
      {"blueberries", "lemon", "green-apple", "grapes", "watermelon", "strawberry"},
      "pineapple", "cherries", "tropical-drink", "strawberry", "lemon"},
@@ -136,7 +136,7 @@ const Theme kThemes[] = {
     // The luck of the Irish.
     {kGameplayHarpello, kEmerald, kAmber, kGold, night(0x0c5a26), Face::serif,
      {Land::hills, 0x0a7f6a, 0xf2ffa6, 0x0a5c1e, {"rainbow", "castle", "mushroom", "honey-pot"}, {}, "shamrock"},
-     {kJack, kQueen, kKing, kAce, "mushroom", "beer-mug", "violin", "man-elf-light"},
+     {kJack, kQueen, kKing, kAce, "mushroom", "beer-mug", "violin", "castle"},
      "four-leaf-clover", "rainbow", "honey-pot", "four-leaf-clover", "shamrock"},
     // A night at the casino.
     {kGameplayGyrolet, kRoyal, kRose, kGold, night(0x3a0f6e), Face::narrow,
@@ -146,22 +146,22 @@ const Theme kThemes[] = {
     // The circus.
     {kGameplayTrapezzo, kRuby, kSapphire, kGold, night(0x4d1626), Face::heavy,
      {Land::stage, 0x2b0a3d, 0xffb84a, 0xc4122e, {"circus-tent", "carousel-horse", "drum", "popcorn"}, {}, "balloon"},
-     {"balloon", "popcorn", "admission-tickets", "drum", "seal", "elephant", "tiger-face", "clown-face"},
+     {"balloon", "popcorn", "ticket", "trumpet", "seal", "elephant", "tiger-face", "clown-face"},
      "top-hat", "party-popper", "circus-tent", "clown-face", "star"},
     // The enchanted wood.
     {kGameplayElwenna, kAmethyst, kTeal, kCopper, night(0x2a2a78), Face::script,
-     {Land::jungle, 0x23106b, 0x6ff0dc, 0x140a40, {"mushroom", "unicorn", "lotus", "hyacinth"}, 0xf0e6ff, "butterfly"},
+     {Land::jungle, 0x23106b, 0x6ff0dc, 0x140a40, {"mushroom", "deer", "lotus", "hyacinth"}, 0xf0e6ff, "butterfly"},
      {kTen, kJack, kQueen, kKing, kAce, "butterfly", "fox", "unicorn", "woman-elf-light"},
      "woman-fairy-light", "lotus", "mushroom", "unicorn", "cherry-blossom"},
     // The savannah.
     {kGameplayRoarix, kAmber, kEmerald, kGold, {0xfff4cf, 0xffdf94, 0xdb8a34, 0x66280a}, Face::heavy,
      {Land::dunes, 0xa8200f, 0xffc933, 0x3d1204, {"giraffe", "elephant", "sheaf-of-rice", "zebra"}, 0xfff3b0},
      {kTen, kJack, kQueen, kKing, kAce, "zebra", "rhinoceros", "elephant", "leopard"},
-     "lion", "paw-prints", "long-drum", "lion", "paw-prints"},
+     "lion", "paw-prints", "long-drum", "lion", "sun"},
     // Diamonds and sevens.
     {kGameplayGemmora, kSapphire, kAmethyst, kSilver, night(0x131238), Face::serif,
      {Land::stage, 0x04031a, 0x3fb4ff, 0x1a2aa8, {"gem-stone", "crown", "ring", "gem-stone"}, {}, "gem-stone"},
-     {kOneBar, kTwoBars, kThreeBars, "cherries", gems(2, kSapphire), gems(3, kRose), kSeven},
+     {kOneBar, kTwoBars, kThreeBars, "cherries", gems(2, kRose), gems(3, kSapphire), kSeven},
      "crown", "glowing-star", "ferris-wheel", gems(1, kSapphire), "gem-stone"},
 };
 // clang-format on
