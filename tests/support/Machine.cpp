@@ -81,6 +81,7 @@ std::string Machine::gridFor(kSpecialWinAction action) const {
 }
 
 void Machine::force(const std::string& grid) {
+    model().logic_columnZeroStateChance = {};
     SpinSequenceManager::manager().setNextVerboseSequence(grid);
 }
 
@@ -102,7 +103,7 @@ bool Machine::isReady() const {
 
 bool Machine::collect() {
     for (const Label* label : game.findAll<Label>()) {
-        if (label->text() != "Collect" && label->text() != "Continue") continue;
+        if (label->text() != "Collect" && label->text() != "Continue" && label->text() != "Later") continue;
         game.tap(*label);
         return true;
     }

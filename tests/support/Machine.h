@@ -24,7 +24,8 @@ public:
     std::string winningGrid(int count = 3) const;
     // The fewest symbols that set off the action, and no line; empty if the machine has no such rule.
     std::string gridFor(kSpecialWinAction action) const;
-    static void force(const std::string& grid);
+    // From then on no reel stops between two symbols.
+    void force(const std::string& grid);
 
     // Taps the spin control.
     void spin(const std::string& grid = {});

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "gameview/RulesbookBarNode.h"
+#include "minigames/DoubleGameScene.h"
+#include "slot/SpellbookManager.h"
+#include "support/Machine.h"
+
+namespace {
+
+class GameplayBar : public testing::Test {
+protected:
+    Game game{{.coins = 5'000'000'000, .gems = 7, .level = 300}};
+    Machine machine{game, kGameplayQuenvath};
+    ModelLevel& model = machine.model();
+    SpellbookManager& spellbook = SpellbookManager::manager();
+};
+
+TEST_F(GameplayBar, BetWrapsRoundAndASecondBetMaxSpins) {
+    model.state_betValue = model.betValue_getMin();
+    game.tap("btn-bet-dec.png");
+    EXPECT_EQ(model.state_betValue, model.betValue_getMax());
+    game.tap("btn-lines-dec.png");
+    EXPECT_TRUE(game.shows(model.getTotalBet().toString()));
+
+    game.tap("btn-bet-max.png");
+    EXPECT_EQ(model.getTotalBet(), model.getMaxAllowTotalBet());
+    EXPECT_EQ(model.state_spinsCount, 0);
+    game.tap("btn-bet-max.png");
+    EXPECT_EQ(model.state_spinsCount, 1);
+    EXPECT_FALSE(game.shows("btn-bet-max.png"));
+}
+
+TEST_F(GameplayBar, HoldingWhileTheReelsTurnStartsAutoSpinAndAnyPressEndsIt) {
+    machine.spin(machine.losingGrid());
+    game.hold("btn-spin-disabled.png", 0.6);
+    EXPECT_TRUE(spellbook.isAutoSpinEnabled());
+
+    machine.playOut();
+    game.tap("btn-spin-auto.png");
+    game.wait(2);
+    EXPECT_FALSE(spellbook.isAutoSpinEnabled());
+    EXPECT_EQ(model.state_spinsCount, 1);
+}
+
+TEST_F(GameplayBar, FreeSpinOffersChargeThePriceTheyShow) {
+    const auto priceTag = [&] {
+        const Node* button = game.waitFor("btn-multiplier.png").parent();
+        return button->children().back();
+    };
+    spellbook.incFreeSpinsCount(3);
+    const Ref<Node> first = priceTag();
+    spellbook.setFreeSpinsMultiplier(4);
+    game.wait(1);
+    EXPECT_NE(priceTag(), first);
+
+    game.tap("btn-multiplier.png");
+    EXPECT_EQ(game.gems(), 3);
+    EXPECT_FALSE(game.shows("btn-multiplier.png")) << "it goes no higher";
+    game.tap("btn-freespins.png");
+    EXPECT_EQ(game.gems(), 0);
+    game.tap("btn-freespins.png");
+    EXPECT_EQ(spellbook.getFreeSpinsCount(), 8);
+    // PENDING(MsgBoxNode): EXPECT_TRUE(game.find<MsgBoxNode>())
+}
+
+TEST_F(GameplayBar, AWinCanBeDoubledOnce) {
+    EXPECT_FALSE(game.shows("btn-double.png"));
+    machine.spin(machine.winningGrid());
+    machine.playOut();
+    game.tap("btn-double.png");
+    game.waitForScene<DoubleGameScene>().close();
+
+    machine.playOut();
+    EXPECT_TRUE(game.shows("btn-bet-max.png"));
+    EXPECT_FALSE(game.shows("btn-double.png"));
+}
+
+TEST_F(GameplayBar, ThePaytableTurnsBetweenItsCoversAndClosesFromTheTopBar) {
+    game.tap("btn-paytable.png");
+    game.wait(1);
+    EXPECT_FALSE(game.shows("button-prev.png"));
+    for (int page = 2; page <= model.logic_rulesbookPagesCount; ++page) {
+        game.tap("button-next.png");
+        EXPECT_TRUE(game.shows("page" + std::to_string(page) + ".png"));
+    }
+    EXPECT_FALSE(game.shows("button-next.png"));
+
+    game.tap("ui-topbar/btn-close.png");
+    game.wait(1);
+    EXPECT_FALSE(game.find<RulesbookBarNode>());
+    EXPECT_TRUE(machine.isReady());
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "core/UserStoreManager.h"
+#include "gameview/SMWinLineWinValueNode.h"
+#include "gameview/SlotMachineIconNode.h"
+#include "gameview/SlotMachineLineNode.h"
+#include "machines/ModelBuilder_Jolvenna.h"
+#include "support/Machine.h"
+
+namespace {
+
+const GameSetup kVeteran{.coins = 5'000'000'000, .gems = 20, .level = 300};
+
+// The reels show the model's symbols, each in its cell.
+void expectReelsMatchModel(const Game& game, const Machine& machine) {
+    const ModelLevel& model = machine.model();
+    int count = 0;
+    for (const SlotMachineIconNode* icon : game.findAll<SlotMachineIconNode>()) {
+        const int col = icon->getColIndex();
+        const int row = icon->getRowIndex();
+        if (row >= model.logic_slotRowsCount) continue;
+        ++count;
+        EXPECT_EQ(icon->getSymbolId(), model.getSymbolIdAtPosition(col, row, false));
+        const Vec2 error = machine.view().toLocal(icon->toWorld({})) - machine.view().getCellPosition(col, row);
+        EXPECT_NEAR(std::hypot(error.x, error.y), 0, 0.1);
+    }
+    EXPECT_EQ(count, model.logic_slotColsCount * model.logic_slotRowsCount);
+}
+
+TEST(SlotMachine, ReelsStopFromLeftToRightOnTheOutcome) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayQuenvath};
+    for (int spins = 0; spins < 4; ++spins) {
+        machine.spin(machine.losingGrid());
+        const auto rightToLeft = game.findAll<SlotMachineLineNode>();
+        game.waitUntil("the last reel", [&] {
+            EXPECT_TRUE(std::ranges::is_partitioned(rightToLeft, &SlotMachineLineNode::getIsSpiningInProcess));
+            return machine.isReady();
+        });
+        expectReelsMatchModel(game, machine);
+    }
+}
+
+TEST(SlotMachine, ACascadePaysOnlyWhenAStepBringsNoWin) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayTuttavel};
+    machine.spin(machine.winningGrid(5));
+    const std::int64_t afterBet = game.coins();
+
+    game.waitUntil("the second step", [&] { return machine.model().state_spinStep == 2; });
+    EXPECT_EQ(game.coins(), afterBet);
+    machine.playOut();
+    EXPECT_EQ(game.coins(), afterBet + machine.model().state_lastWin.value);
+    expectReelsMatchModel(game, machine);
+}
+
+TEST(SlotMachine, ATapCutsTheLinesOfAChainShortWithoutChangingTheWin) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayTuttavel};
+    machine.spin(std::string(machine.losingGrid().size(), machine.losingGrid().front()));
+    machine.waitFor(SlotMachineNode::kStateShowingOneLine);
+    const LastSpinEventParamsStruct& spin = machine.model().state_lastSpin;
+    const std::size_t lines = spin.winLines.size();
+    ASSERT_GT(lines, 1u);
+
+    game.tap("btn-spin-continue.png");
+    EXPECT_EQ(spin.winLinesCompleted.size(), 1u);
+    EXPECT_EQ(spin.winLines.size(), lines);
+}
+
+TEST(SlotMachine, LinesShowTogetherOnceAndThenInTurnsForEver) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayQuenvath};
+    machine.model().state_linesCount = 2;
+    machine.spin(std::string(15, machine.losingGrid().front()));
+    machine.waitFor(SlotMachineNode::kStateShowingAllLines);
+    const std::int64_t paid = game.coins();
+
+    std::vector<std::size_t> linesLeft;
+    game.waitUntil("two rounds", [&] {
+        const std::size_t left = machine.model().state_lastSpin.winLinesCompleted.size();
+        const bool isShowing = game.find<SMWinLineWinValueNode>();
+        if (isShowing && (linesLeft.empty() || linesLeft.back() != left)) linesLeft.push_back(left);
+        EXPECT_TRUE(linesLeft.empty() || machine.view().getState() != SlotMachineNode::kStateShowingAllLines);
+        return linesLeft.size() == 4;
+    });
+    EXPECT_EQ(linesLeft, (std::vector<std::size_t>{2, 1, 2, 1}));
+    EXPECT_EQ(game.coins(), paid);
+}
+
+TEST(SlotMachine, ABoostMultipliesOneWinAndIsUsedUp) {
+    Game game{kVeteran};
+    UserStoreManager::manager().setBoostCounts(kBoostType3x, 1);
+    UserStoreManager::manager().setBoostCounts(kBoostType5x, 0);
+    Machine machine{game, kGameplayQuenvath};
+    game.tap("btn-boosts.png");
+    game.wait(0.5);
+    game.tap("btn-use.png");
+    EXPECT_TRUE(game.shows("btn-boosts-3x.png"));
+
+    machine.spin(machine.winningGrid());
+    const std::int64_t boosted = game.coins() + 3 * machine.model().state_lastSpin.totalWin.value;
+    machine.playOut();
+    EXPECT_EQ(game.coins(), boosted);
+    EXPECT_EQ(UserStoreManager::manager().getBoostCounts(kBoostType3x), 0);
+    EXPECT_FALSE(game.shows("btn-boosts-3x.png"));
+}
+
+TEST(SlotMachine, AVideoPaysThoughItsCellIsRedrawnMeanwhile) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayQuenvath};
+    std::string grid = machine.losingGrid();
+    grid[7] = machine.model().logic_symbolIdVideoAd;
+    machine.spin(grid);
+    machine.playOut();
+    const auto wealth = [&] {
+        std::int64_t sum = game.coins() + game.bonusPoints();
+        for (const kBoostType type : {kBoostType2x, kBoostType3x, kBoostType5x}) {
+            sum += UserStoreManager::manager().getBoostCounts(type);
+        }
+        return sum;
+    };
+    const std::int64_t before = wealth();
+
+    game.tapAt(machine.view().toWorld(machine.view().getCellPosition(2, 1)));
+    machine.view().redrawCurrentIconsStates();
+    EXPECT_TRUE(game.eventually([&] { return wealth() > before; }, 20));
+}
+
+TEST(SlotMachine, BombsHideTheWinUntilTheyHaveGoneOff) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayDontasco};
+    for (machine.spin(machine.winningGrid());
+         !machine.model().state_isHasWinSpecialAction(kSpecialWinActionHiddenMagic);
+         machine.spin(machine.winningGrid())) {
+        machine.playOut();
+    }
+    machine.waitFor(SlotMachineNode::kStateShowingSpecial);
+    const std::string win = machine.model().state_lastWin.toString();
+    EXPECT_FALSE(game.shows(win));
+
+    machine.playOut();
+    EXPECT_TRUE(game.shows(win));
+    expectReelsMatchModel(game, machine);
+}
+
+TEST(SlotMachine, LampsCountWinsUntilTheBetChanges) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayJolvenna};
+    const auto litLamps = [&] {
+        int lit = 0;
+        for (int index = 0; index < ModelBuilder_Jolvenna::kLampsCount; ++index) {
+            lit += machine.view().getOverlayerSpriteByIndex(index)->isVisible();
+        }
+        return lit;
+    };
+    machine.spin(machine.winningGrid());
+    machine.playOut();
+    EXPECT_TRUE(game.eventually([&] { return litLamps() == 2; }, 0.6));
+
+    game.tap("btn-bet-dec.png");
+    EXPECT_FALSE(game.eventually([&] { return litLamps() > 0; }, 0.6));
+    machine.view().getOverlayerSpriteByIndex(3)->remove();
+    game.wait(0.6);
+}
+
+} // namespace
