@@ -8,6 +8,7 @@
 #include "scenes/SceneManager.h"
 #include "support/DoubleGamePlayer.h"
 #include "support/Game.h"
+#include "support/Machine.h"
 #include "widgets/Pictures.h"
 
 namespace {
@@ -191,6 +192,19 @@ TEST_F(DoubleGame, TheRewardCanBeTakenOnlyAfterAWinAndOnlyOnce) {
     press("Collect");
     expectReturnWith(2 * kStake);
     EXPECT_EQ(game.coins(), coins + kStake);
+}
+
+TEST_F(DoubleGame, AMachinesDoubleButtonStakesTheLastWin) {
+    Machine machine{game, kGameplayQuenvath};
+    const std::int64_t afterBet = game.coins() - machine.totalBet();
+    machine.spin(machine.winningGrid());
+    machine.playOut();
+    game.wait(3);
+    ASSERT_GT(game.coins(), afterBet);
+
+    game.tap("btn-double.png");
+    game.waitForScene<DoubleGameScene>();
+    EXPECT_EQ(game.coins(), afterBet);
 }
 
 TEST_F(DoubleGame, AGameThatIsCutShortGivesTheStakeBack) {

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "gallery/Camera.h"
 #include "minigames/DoubleGameScene.h"
+#include "minigames/PokerCardNode.h"
 #include "scenes/SceneManager.h"
 #include "support/DoubleGamePlayer.h"
 
@@ -7,8 +10,12 @@ namespace {
 
 constexpr int kStake = 12'500;
 
-// Shoots the game a moment after the first pick.
-Tour doubleGame(const std::string& name, kDoubleGameType type, kGameplayId machine, double moment) {
+bool isAnyCardShaking(const Game& game) {
+    return std::ranges::any_of(game.findAll<PokerCardNode>(), &PokerCardNode::isShaking);
+}
+
+// Shoots the game a moment after the first pick has been shown.
+Tour doubleGame(const std::string& name, kDoubleGameType type, kGameplayId machine) {
     return {{name}, [=](Camera& camera) {
                 Game game{camera.setup({.coins = 250'000})};
                 game.openMachine(machine);
@@ -16,21 +23,22 @@ Tour doubleGame(const std::string& name, kDoubleGameType type, kGameplayId machi
                 game.waitForScene<DoubleGameScene>();
                 awaitDoubleGameRound(game);
                 game.tap(*doubleGameChoices(game).at(1));
-                game.wait(moment);
+                game.waitUntil("the card to turn", [&] { return !isAnyCardShaking(game); });
+                game.wait(1.5);
                 camera.shoot(name);
             }};
 }
 
 const Tour kTours[] = {
-    doubleGame("double-51", kDoubleGameCardGuess, kGameplayQuenvath, 0),
-    doubleGame("double-52", kDoubleGameCardMatch, kGameplayBramblo, 2.5),
-    doubleGame("double-52-1008", kDoubleGameCardMatch, kGameplayVelmaro, 2.5),
-    doubleGame("double-52-1011", kDoubleGameCardMatch, kGameplayGrevholm, 2.5),
-    doubleGame("double-52-1012", kDoubleGameCardMatch, kGameplayPumbrel, 2.5),
-    doubleGame("double-52-1013", kDoubleGameCardMatch, kGameplayJolvenna, 2.5),
-    doubleGame("double-52-1014", kDoubleGameCardMatch, kGameplayOskavir, 2.5),
-    doubleGame("double-1010", kDoubleGameNusqeth, kGameplayNusqeth, 1.5),
-    doubleGame("double-1016", kDoubleGameDontasco, kGameplayDontasco, 1.5),
+    doubleGame("double-51", kDoubleGameCardGuess, kGameplayQuenvath),
+    doubleGame("double-52", kDoubleGameCardMatch, kGameplayBramblo),
+    doubleGame("double-52-1008", kDoubleGameCardMatch, kGameplayVelmaro),
+    doubleGame("double-52-1011", kDoubleGameCardMatch, kGameplayGrevholm),
+    doubleGame("double-52-1012", kDoubleGameCardMatch, kGameplayPumbrel),
+    doubleGame("double-52-1013", kDoubleGameCardMatch, kGameplayJolvenna),
+    doubleGame("double-52-1014", kDoubleGameCardMatch, kGameplayOskavir),
+    doubleGame("double-1010", kDoubleGameNusqeth, kGameplayNusqeth),
+    doubleGame("double-1016", kDoubleGameDontasco, kGameplayDontasco),
 };
 
 } // namespace

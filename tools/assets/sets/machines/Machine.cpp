@@ -110,6 +110,11 @@ Box Machine::windowIn(const Picture& p) const {
     return Box::around(p.box().center(), pitch().x * model.logic_slotColsCount, height);
 }
 
+Sheet sheetsOf(Package& package, kGameplayId id) {
+    const Machine machine{themeOf(id)};
+    return package.plainSheet(machine.theme.setId(), machine.model.logic_spriteBatchesCount);
+}
+
 std::vector<std::string> distinctFrames(const std::string& format, const std::string& script) {
     std::vector<std::string> names = EngineExt::createSpriteAnimationFrameNames(format, script);
     const std::string stem = format.substr(0, format.find('%'));

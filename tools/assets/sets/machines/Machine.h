@@ -30,6 +30,9 @@ struct Machine {
 // The frames of a script, each once and in the order of their numbers.
 std::vector<std::string> distinctFrames(const std::string& format, const std::string& script);
 
+// The machine's numbered sheets, for the pictures of its double-up game.
+Sheet sheetsOf(Package& package, kGameplayId id);
+
 // The parts of a machine's set, each in the file of its name.
 void addSymbols(const Sheet& sheet, const Machine& machine);
 void addCabinet(const Sheet& sheet, const Machine& machine);

@@ -1,4 +1,5 @@
 #include "assets/Art.h"
+#include "assets/sets/machines/Machine.h"
 
 // Dontasco's double-up game: a leather case that lies on the right of the table, and opens on gold or on cobwebs.
 namespace art {
@@ -86,7 +87,7 @@ void briefcase(Picture& p, float open, bool hasGold) {
 }
 
 void addCases(Package& package) {
-    const Sheet sheet = package.plainSheet("gfx-dontasco", 3).under("risk-game/");
+    const Sheet sheet = sheetsOf(package, kGameplayDontasco).under("risk-game/");
     sheet.add("side_closed.png", kCase, [](Picture& p) { briefcase(p, 0, false); });
     for (const bool hasGold : {true, false}) {
         sheet.addFrames(

@@ -1,5 +1,5 @@
 #include "assets/Art.h"
-#include "assets/sets/machines/Theme.h"
+#include "assets/sets/machines/Machine.h"
 
 // Where the themed double-up games are played: their backgrounds, and the table of the game against the dealer.
 namespace art {
@@ -8,6 +8,9 @@ namespace {
 constexpr Size kBackground{1600, 900};
 constexpr Size kCardSpot{172, 242};
 constexpr float kCardSpacing = 176.4f;
+
+// The machines that play against the dealer.
+constexpr kGameplayId kDealers[] = {kGameplayVelmaro, kGameplayBramblo, kGameplayGrevholm, kGameplayPumbrel, kGameplayJolvenna, kGameplayOskavir};
 
 // The machine's place, after dark.
 void dusk(Picture& p, const Theme& theme) {
@@ -42,9 +45,10 @@ void cardTable(Picture& p, const Theme& theme) {
     for (const float x : {0.16f, 0.84f}) figure(p, theme.trim, Box::around(board.at(x, 0.17f), 96));
 }
 
+// Only the staff: the fire brings its own bowl.
 void torch(Picture& p) {
-    emblem(p, Path::polygon({{36, 40}, {54, 40}, {49, 150}, {41, 150}}), kWood);
-    emblem(p, Path::parse("M 8 12 L 82 12 Q 78 50 45 54 Q 12 50 8 12 Z"), kSlate);
+    emblem(p, Path::polygon({{33, 18}, {57, 18}, {50, 150}, {40, 150}}), kWood);
+    for (const float y : {18.f, 80.f}) emblem(p, Path::rect({29, y, 32, 13}, 4), kSlate);
 }
 
 void addCardTable(const Sheet& sheet, const Theme& theme) {
@@ -61,14 +65,10 @@ void addBackground(Package& package, const Theme& theme, void (*paint)(Picture&,
 }
 
 void addDoubleTables(Package& package) {
-    // The machines that play against the dealer, and how many sheets each has.
-    constexpr std::pair<kGameplayId, int> kDealers[] = {{kGameplayVelmaro, 2},  {kGameplayBramblo, 3},
-                                                        {kGameplayGrevholm, 5}, {kGameplayPumbrel, 2},
-                                                        {kGameplayJolvenna, 4}, {kGameplayOskavir, 3}};
-    for (const auto& [machine, sheets] : kDealers) {
+    for (const kGameplayId machine : kDealers) {
         const Theme& theme = themeOf(machine);
         addBackground(package, theme, dusk);
-        addCardTable(package.plainSheet(theme.setId(), sheets).under("double-game/"), theme);
+        addCardTable(sheetsOf(package, machine).under("double-game/"), theme);
     }
     addBackground(package, themeOf(kGameplayNusqeth), dusk);
     addBackground(package, themeOf(kGameplayDontasco), backRoom);

@@ -1,4 +1,5 @@
 #include "assets/Art.h"
+#include "assets/sets/machines/Machine.h"
 
 // Nusqeth's double-up game: tiles whose two stone doors slide apart over a ranked sign, on a wall that lists the ranks.
 namespace art {
@@ -82,7 +83,7 @@ void wall(Picture& p) {
 }
 
 void addStoneTiles(Package& package) {
-    const Sheet sheet = package.plainSheet("gfx-nusqeth", 3).under("double-game/");
+    const Sheet sheet = sheetsOf(package, kGameplayNusqeth).under("double-game/");
     sheet.add("back.png", {960, 490}, wall);
     sheet.add("icon-back.png", kTile, [](Picture& p) { tile(p, 0); });
     sheet.add("icon-highlight.png", {110, 110}, [](Picture& p) {
