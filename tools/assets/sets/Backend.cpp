@@ -96,7 +96,7 @@ constexpr Banner kTallTiles[] = {
     {"jackpots", "crown", kAmethyst, "THREE\nJACKPOTS", "Pellimar, Quenvath\nand Drovask"},
     {"news", "megaphone", kTeal, "CLUB\nNEWS", "Visit our page\nfor the latest"},
     {"free-bonus", "unlocked", kEmerald, "OPEN\nHOUSE", "Try Pumbrel's\nbonus game"},
-    {"bonus-wins", "party-popper", kRose, "DOUBLE\nPRIZES", "In Grevholm's\nbonus game"},
+    {"bonus-wins", "party-popper", kRose, "DOUBLE\nPRIZES", "In Nusqeth's\nbonus game"},
 };
 
 constexpr Banner kDeals[] = {

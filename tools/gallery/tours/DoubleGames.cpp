@@ -14,7 +14,7 @@ bool isAnyCardShaking(const Game& game) {
     return std::ranges::any_of(game.findAll<PokerCardNode>(), &PokerCardNode::isShaking);
 }
 
-// Shoots the game a moment after the first pick has been shown.
+// Shoots the game as it waits for the first pick, and a moment after that has been shown.
 Tour doubleGame(const std::string& name, kDoubleGameType type, kGameplayId machine) {
     return {{name}, [=](Camera& camera) {
                 Game game{camera.setup({.coins = 250'000})};
@@ -22,10 +22,11 @@ Tour doubleGame(const std::string& name, kDoubleGameType type, kGameplayId machi
                 SceneManager::manager().runSceneDoubleGame(type, machine, kStake, {});
                 game.waitForScene<DoubleGameScene>();
                 awaitDoubleGameRound(game);
+ camera.shoot(name);
                 game.tap(*doubleGameChoices(game).at(1));
                 game.waitUntil("the card to turn", [&] { return !isAnyCardShaking(game); });
                 game.wait(1.5);
-                camera.shoot(name);
+                camera.shoot(name + "-pick");
             }};
 }
 

@@ -53,7 +53,7 @@ void launchInfo(Picture& p, const Machine& machine, const LaunchTip& tip) {
 void addMachine(Package& package, const Machine& machine) {
     const Theme& theme = machine.theme;
     const std::string set = theme.setId();
-    const Sheet sheet = package.plainSheet(set, machine.model.logic_spriteBatchesCount);
+    const Sheet sheet = sheetsOf(package, theme.id);
     addSymbols(sheet, machine);
     addCabinet(sheet, machine);
     addOverlays(sheet, machine);
@@ -81,9 +81,13 @@ std::list<Machine> buildMachines() {
     return {allThemes().begin(), allThemes().end()};
 }
 
-void addMachines(Package& package) {
+const std::list<Machine>& allMachines() {
     static const std::list<Machine> machines = buildMachines();
-    for (const Machine& machine : machines) addMachine(package, machine);
+    return machines;
+}
+
+void addMachines(Package& package) {
+    for (const Machine& machine : allMachines()) addMachine(package, machine);
 }
 
 const Set kSet{"machines", addMachines};
@@ -111,7 +115,7 @@ Box Machine::windowIn(const Picture& p) const {
 }
 
 Sheet sheetsOf(Package& package, kGameplayId id) {
-    const Machine machine{themeOf(id)};
+    const Machine& machine = *std::ranges::find(allMachines(), id, [](const Machine& each) { return each.theme.id; });
     return package.plainSheet(machine.theme.setId(), machine.model.logic_spriteBatchesCount);
 }
 
