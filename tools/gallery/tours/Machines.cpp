@@ -65,6 +65,38 @@ void showControls(Camera& camera) {
     camera.shoot("play-free-spins");
 }
 
+void showSpecialSymbols(Camera& camera) {
+    Game game{camera.setup(kPlayer)};
+    Machine machine{game, kGameplayDontasco};
+    const ModelLevel& model = machine.model();
+    game.wait(5);
+
+    std::string offers = machine.losingGrid();
+    offers[6] = model.logic_symbolIdVideoAd;
+    offers[8] = model.logic_symbolIdDeal;
+    machine.spin(offers);
+    machine.playOut();
+    game.wait(1);
+    camera.shoot("symbols-offers");
+
+    machine.spin(machine.gridFor(kSpecialWinActionFreeSpins));
+    game.waitUntil("the scatters", [&] {
+        return machine.view().getState() == SlotMachineNode::kStateShowingSpecial &&
+               !model.state_isHasWinSpecialAction(kSpecialWinActionHiddenMagic);
+    });
+    game.wait(2);
+    camera.shoot("symbols-scatters");
+
+    do {
+        machine.playOut();
+        machine.spin(machine.winningGrid());
+    } while (!model.state_isHasWinSpecialAction(kSpecialWinActionHiddenMagic));
+    machine.waitFor(SlotMachineNode::kStateShowingSpecial);
+    game.wait(0.5);
+    camera.shoot("symbols-bombs");
+}
+
 const Tour controls{{"play"}, showControls};
+const Tour specialSymbols{{"symbols"}, showSpecialSymbols};
 
 } // namespace
