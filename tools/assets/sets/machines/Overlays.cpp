@@ -66,13 +66,13 @@ void lowSignboard(Picture& p, const Moment& now) {
 }
 
 void wizard(Picture& p, const Moment& now) {
-    const Box body = Box::around(p.box().at(0.6f, 0.45f) + Vec2{0, 5 * now.wave()}, 150);
-    const Box orb = Box::around(body.at(0.5f, 1.12f), 84);
-    p.posed({.pivot = orb.center(), .degrees = 2.5f * now.wave(1, 0.25f)},
-            [&](Picture&) { subject(p, now.machine.theme.hero, body, Face::serif); });
-    glow(p, orb.scaled(1.6f), kAmethyst.light.alpha(0.65f + 0.3f * now.wave(2)));
-    figure(p, "crystal-ball", orb);
-    sparkle(p, orb.center() + polar(now.phase * 360, 46), 13);
+    const Theme& theme = now.machine.theme;
+    const Box mirror = Box::around(p.box().center() + Vec2{18, 5 * now.wave()}, 132);
+    glow(p, mirror.scaled(1.35f), theme.accent.light.alpha(0.7f + 0.3f * now.wave(2)));
+    badge(p, mirror, {.tone = theme.accent, .metal = theme.metal});
+    p.posed({.pivot = mirror.at(0.5f, 0.8f), .degrees = 5 * now.wave(1, 0.25f)},
+            [&](Picture&) { subject(p, theme.hero, mirror.scaled(0.74f).moved(0, -6), theme.face); });
+    sparkle(p, mirror.center() + polar(now.phase * 360, 58), 14);
 }
 
 // A flame in a bowl.
@@ -209,7 +209,7 @@ constexpr Overlay kOverlays[] = {
     {kGameplayGravotte, "slot-overlayer", {960, 480}, sideBoard},
     {kGameplayVelmaro, "slot-overlayer", {880, 560}, beams},
     {kGameplayVelmaro, "overlayer-logo", {560, 104}, lowSignboard},
-    {kGameplayVelmaro, "overlayer-person", {220, 400}, wizard},
+    {kGameplayVelmaro, "overlayer-person", {220, 200}, wizard},
     {kGameplayVelmaro, "anim-fire", {260, 280}, magicFire},
     {kGameplayBramblo, "slot-overlayer1", {340, 72}, signboard},
     {kGameplayBramblo, "slot-overlayer2", {320, 300}, foliage},
