@@ -1,6 +1,5 @@
 #include "dialogs/UserProfileNode.h"
 
-#include "app/Screens.h"
 #include "backend/InAppNotificationsManager.h"
 #include "backend/ServerQueryManager.h"
 #include "core/PlexoraBasicGateway.h"
@@ -11,6 +10,7 @@
 #include "widgets/LevelStarNode.h"
 #include "widgets/Pictures.h"
 #include "widgets/RemoteImageNode.h"
+#include "dialogs/MsgBoxNode.h"
 #include "widgets/TextStyles.h"
 
 namespace {
@@ -34,7 +34,7 @@ Ref<TrueTypeLabel> profileText(const std::string& text, float size, Size box) {
 void UserProfileNode::initialize(DummyScene* host) {
     scene = host;
     setSize(kSize);
-    add(tapPicture("ui-profile/back.png", [this] { Screens::current().showMsgBox(*scene, "a.profile:me"); }));
+    add(tapPicture("ui-profile/back.png", [this] { MsgBoxNode::show(scene, "a.profile:me"); }));
     updateProfileData();
 
     const InAppNotificationsManager& waiting = InAppNotificationsManager::manager();
@@ -47,7 +47,7 @@ void UserProfileNode::initialize(DummyScene* host) {
 }
 
 void UserProfileNode::addButton(const std::string& name, Vec2 position, const std::string& msgBoxId, const int& count) {
-    Node* button = add(tapPicture(name, [this, msgBoxId] { Screens::current().showMsgBox(*scene, msgBoxId); }), position);
+    Node* button = add(tapPicture(name, [this, msgBoxId] { MsgBoxNode::show(scene, msgBoxId); }), position);
     buttons.push_back(button);
 
     BadgeCounterNode* badge =

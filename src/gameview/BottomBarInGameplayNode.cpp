@@ -23,6 +23,7 @@
 #include "widgets/MiniBadgeActionNode.h"
 #include "widgets/Pictures.h"
 #include "widgets/RewardAmountNode.h"
+#include "dialogs/MsgBoxNode.h"
 #include "widgets/TextStyles.h"
 
 namespace {
@@ -333,7 +334,7 @@ void BottomBarInGameplayNode::clickOnIncMultiplier() {
 bool BottomBarInGameplayNode::payGems(const GemOffer& offer, int price) {
     if (price <= 0) return false;
     if (UserStoreManager::manager().getGemsAmount() < price) {
-        // PENDING(MsgBoxNode): showShopGems(protocol->objScene())
+        MsgBoxNode::showShopGems(protocol->objScene());
         return false;
     }
     const Vec2 middle = protocol->convertToWorldSpaceRight(offer.button, offer.button->center());
@@ -422,8 +423,8 @@ void BottomBarInGameplayNode::updateVisualStates_activeBoostButton() {
 
 void BottomBarInGameplayNode::boosts_showPanel(bool animated) {
     const auto use = [this](kBoostType type) { boosts_use(type); };
-    const auto openShop = [] {
-        // PENDING(MsgBoxNode): showShopBoosts(protocol->objScene())
+    const auto openShop = [this] {
+        MsgBoxNode::showShopBoosts(protocol->objScene());
         SoundsManager::manager().SysPlayClickOnButton();
     };
     const Vec2 home = commonLayer->position() + Vec2{kBoostsWidth / 2 * SCALE_X(), 0};

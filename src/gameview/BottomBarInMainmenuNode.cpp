@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/Dim.h"
-#include "app/Screens.h"
 #include "backend/HelperLogic.h"
 #include "backend/ServerQueryManager.h"
 #include "core/HelperConvertor.h"
@@ -19,6 +18,7 @@
 #include "scenes/SceneManager.h"
 #include "widgets/BadgeCounterNode.h"
 #include "widgets/Pictures.h"
+#include "dialogs/MsgBoxNode.h"
 #include "widgets/TextStyles.h"
 
 namespace {
@@ -87,14 +87,14 @@ void BottomBarInMainmenuNode::addSocialButtons() {
 }
 
 void BottomBarInMainmenuNode::addMsgBoxButton(const std::string& name, Vec2 offset, const std::string& msgBoxId) {
-    const auto open = [this, msgBoxId] { Screens::current().showMsgBox(*protocol->objScene(), msgBoxId); };
+    const auto open = [this, msgBoxId] { MsgBoxNode::show(protocol->objScene(), msgBoxId); };
     onlineButtons.push_back(add(tapPicture(kFolder + name, open), kMiddle + offset));
 }
 
 void BottomBarInMainmenuNode::addGiftsButton() {
     const auto openGifts = [this] {
-        if (Screens::current().isMsgBoxShowing()) return;
-        Screens::current().showMsgBox(*protocol->objScene(), "a.gifts");
+        if (MsgBoxNode::isShowingNow()) return;
+        MsgBoxNode::show(protocol->objScene(), "a.gifts");
         SoundsManager::manager().SysPlayClickOnButton();
     };
     onlineButtons.push_back(add(tapPicture(kFolder + "btn-gifts.png", openGifts), kMiddle + Vec2{-211, -10}));

@@ -4,6 +4,7 @@
 #include "scenes/DummyScene.h"
 #include "slot/JackpotSimpleManager.h"
 #include "widgets/JackpotBadgeNode.h"
+#include "dialogs/MsgBoxNode.h"
 #include "widgets/Pictures.h"
 
 namespace {
@@ -38,8 +39,8 @@ Ref<JackpotDrawerNode> JackpotDrawerNode::create(GameEventsProtocol* events, kGa
     if (!record.msgbox.empty()) {
         const std::string id = tarvol::Helper::replaceAll(record.msgbox, "{GAMEPLAY_ID}", std::to_string(gameplayId));
         badge->add(tapPicture("ui-badges/jackpot-button-info.png",
-                              [protocol = Weak<Node>(events->objScene()), id] {
-                                  // PENDING(MsgBoxNode): show(events->objScene(), id)
+                              [scene = events->objScene(), id] {
+                                  MsgBoxNode::show(scene, id);
                               }),
                    record.imageOffset - kButtonOffset, kZButtons);
     }

@@ -19,6 +19,7 @@
 #include "slot/RewardManager.h"
 #include "slot/SpellbookManager.h"
 #include "slot/SpinSequenceManager.h"
+#include "dialogs/MsgBoxNode.h"
 #include "widgets/RewardParamsStruct.h"
 
 namespace {
@@ -146,8 +147,8 @@ void SlotMachineNode::presentBigWin() {
 
 void SlotMachineNode::presentCollectionItem() {
     const ServerWinSequenceStruct item = SpinSequenceManager::manager().serverWinSequences_getCurrent();
-    const auto showCollection = [id = item.msgBoxId](auto&&...) {
-        // PENDING(MsgBoxNode): show(protocol->objScene(), id)
+    const auto showCollection = [this, id = item.msgBoxId](auto&&...) {
+        MsgBoxNode::show(protocol->objScene(), id);
         return false;
     };
     protocol->presentRewardNotification({

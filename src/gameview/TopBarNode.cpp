@@ -22,6 +22,7 @@
 #include "widgets/BadgeCounterNode.h"
 #include "widgets/Pictures.h"
 #include "widgets/RemoteImageNode.h"
+#include "dialogs/MsgBoxNode.h"
 #include "widgets/TextStyles.h"
 
 namespace {
@@ -362,6 +363,6 @@ void TopBarNode::openShop(const std::string& id) {
     playClick();
 }
 
-bool TopBarNode::openMessageBox(const std::string& /*id*/) {
-    return false; // PENDING(MsgBoxNode): return MsgBoxNode::show(protocol->objScene(), id)
+bool TopBarNode::openMessageBox(const std::string& id) {
+    return MsgBoxNode::show(protocol->objScene(), id);
 }

@@ -46,6 +46,10 @@ void BonusGameDummyNode::doUserRewardAndCloseGame_jackpotWins(int exitCode, kGam
     protocol->doUserRewardAndExit(reward, exitCode, gameplayId);
 }
 
+UserMoney BonusGameDummyNode::drawRandomTenth() const {
+    return RewardManager::manager().bonusgameGetCoinsRewardInRound(bonusGameId, 0, 10);
+}
+
 void BonusGameDummyNode::reward_incCoins(const UserMoney& coins) {
     reward.coins += coins;
     bar()->updateRewardCoins(reward.coins);

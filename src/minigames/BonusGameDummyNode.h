@@ -37,6 +37,9 @@ protected:
     void setIsAllowUserAction(bool isAllowed) { allowUserAction = isAllowed; }
     bool isAllowUserAction() const { return allowUserAction; }
 
+    // One to ten tenths of the game's base value.
+    UserMoney drawRandomTenth() const;
+
     // The bar follows each of these.
     void reward_incCoins(const UserMoney& coins);
     void reward_multiplyCoins(double factor);

@@ -6,6 +6,15 @@
 #include "minigames/BonusGameTrapezzoNode.h"
 #include "minigames/BonusGameTuttavelNode.h"
 #include "minigames/BonusGameWheelOfFortuneNode.h"
+#include "minigames/BonusGameVelmaroNode.h"
+#include "minigames/BonusGameBrambloNode.h"
+#include "minigames/BonusGameNusqethNode.h"
+#include "minigames/BonusGameGrevholmNode.h"
+#include "minigames/BonusGamePumbrelNode.h"
+#include "minigames/BonusGameJolvennaNode.h"
+#include "minigames/BonusGameOskavirNode.h"
+#include "minigames/BonusGameRosquinNode.h"
+#include "minigames/BonusGameDontascoNode.h"
 #include "minigames/BonusGameYulbrandNode.h"
 
 namespace {
@@ -23,6 +32,15 @@ Ref<BonusGameDummyNode> createBonusGame(kBonusGameId id, const UserCurrency& pri
         case kBonusGameNineCards: return make<BonusGameNineCardsNode>();
         case kBonusGameWheelOfFortune: return createWheelOfFortune(pricePaid);
         case kBonusGameJackpot: return make<BonusGameJackpotNode>();
+        case kBonusGameVelmaro: return make<BonusGameVelmaroNode>();
+        case kBonusGameBramblo: return make<BonusGameBrambloNode>();
+        case kBonusGameNusqeth: return make<BonusGameNusqethNode>();
+        case kBonusGameGrevholm: return make<BonusGameGrevholmNode>();
+        case kBonusGamePumbrel: return make<BonusGamePumbrelNode>();
+        case kBonusGameJolvenna: return make<BonusGameJolvennaNode>();
+        case kBonusGameOskavir: return make<BonusGameOskavirNode>();
+        case kBonusGameRosquin: return make<BonusGameRosquinNode>();
+        case kBonusGameDontasco: return make<BonusGameDontascoNode>();
         case kBonusGameTuttavel: return make<BonusGameTuttavelNode>();
         case kBonusGameYulbrand: return make<BonusGameYulbrandNode>();
         case kBonusGameHarpello: return make<BonusGameHarpelloNode>();

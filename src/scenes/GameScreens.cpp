@@ -1,6 +1,9 @@
 #include "scenes/GameScreens.h"
 
 #include "dialogs/HelperAppRate.h"
+#include "dialogs/InAppNotificationNode.h"
+#include "dialogs/MsgBoxNode.h"
+#include "scenes/DummyScene.h"
 #include "gameview/TopBarNode.h"
 #include "minigames/BonusGameWheelOfFortuneNode.h"
 #include "scenes/SceneManager.h"
@@ -45,4 +48,16 @@ void GameScreens::countRatePromptEvent(bool isSignificant) {
 
 void GameScreens::showProcessing(GameEventsProtocol& game, float seconds) {
     if (TopBarNode* bar = game.objTopBar()) bar->showProcessing(seconds);
+}
+
+bool GameScreens::showMsgBox(Scene& scene, const std::string& id) {
+    return MsgBoxNode::show(dynamic_cast<DummyScene*>(&scene), id);
+}
+
+bool GameScreens::isMsgBoxShowing() const {
+    return MsgBoxNode::isShowingNow();
+}
+
+Node* GameScreens::addNotificationBanner(GameEventsProtocol& game, const InAppNotificationStruct& notification) {
+    return game.objScene()->add(InAppNotificationNode::create(&game, notification), kZOrderNotification);
 }

@@ -16,6 +16,8 @@ public:
     void setWheelPromoParams(const std::string& platform, const std::string& link, const std::string& text) override;
     void countRatePromptEvent(bool isSignificant) override;
 
-    // PENDING(MsgBoxNode): override showMsgBox and isMsgBoxShowing
-    // PENDING(InAppNotificationNode): override addNotificationBanner
+    bool showMsgBox(Scene& scene, const std::string& id) override;
+    bool isMsgBoxShowing() const override;
+    Node* addNotificationBanner(GameEventsProtocol& game, const InAppNotificationStruct& notification) override;
+
 };

@@ -28,6 +28,7 @@
 #include "slot/SpellbookManager.h"
 #include "slot/SpinSequenceManager.h"
 #include "widgets/ContentLockerNode.h"
+#include "dialogs/MsgBoxNode.h"
 #include "widgets/GameIconNode.h"
 
 namespace {
@@ -242,7 +243,7 @@ void GameplayScene::offerCoins() {
     const DealStruct& deal = DealsManager::manager().getDeal();
     const bool sellsCoins = deal.badge == DealStruct::kBadgeCoins || deal.badge == DealStruct::kBadgeAllCurrency;
     if (sellsCoins && deal.isReady() && DealBannerNode::showBanner(this)) return;
-    // PENDING(MsgBoxNode): showShopCoins(this)
+    MsgBoxNode::showShopCoins(this);
 }
 
 void GameplayScene::flyBetRewards() {

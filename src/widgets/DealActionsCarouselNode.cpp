@@ -5,7 +5,6 @@
 #include <map>
 
 #include "app/CfgGameplay.h"
-#include "app/Screens.h"
 #include "backend/SyncManager.h"
 #include "core/EngineExt.h"
 #include "core/SpriteBatchesManager.h"
@@ -20,6 +19,7 @@
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
 #include "widgets/Pictures.h"
+#include "dialogs/MsgBoxNode.h"
 #include "widgets/RemoteImageNode.h"
 
 namespace {
@@ -238,10 +238,10 @@ bool DealActionsCarouselNode::perform(const DealActionStruct& action) {
             if (!NimbrelGateway::gateway().rewardedVideo_isReady()) return false;
             SceneManager::manager().runSceneRewardedVideoPlayer(action.itIdStr, scene);
             break;
-        case kDealActionGifts: Screens::current().showMsgBox(*scene, "a.gifts"); break;
-        case kDealActionInbox: Screens::current().showMsgBox(*scene, "a.inbox"); break;
+        case kDealActionGifts: MsgBoxNode::show(scene, "a.gifts"); break;
+        case kDealActionInbox: MsgBoxNode::show(scene, "a.inbox"); break;
         case kDealActionPiggyBank: PiggyBoxNode::show(scene); break;
-        case kDealActionMsgBox: Screens::current().showMsgBox(*scene, action.itIdStr); break;
+        case kDealActionMsgBox: MsgBoxNode::show(scene, action.itIdStr); break;
         case kDealActionFacebookLogin: FacebookManager::manager().login(scene, action.itIdStr); break;
     }
     return true;

@@ -8,7 +8,6 @@
 #include "app/AppConfig.h"
 #include "app/CfgGameplay.h"
 #include "app/Dim.h"
-#include "app/Screens.h"
 #include "backend/InAppNotificationsManager.h"
 #include "core/EngineExt.h"
 #include "core/SoundsManager.h"
@@ -25,6 +24,7 @@
 #include "scenes/Settle.h"
 #include "slot/RewardManager.h"
 #include "widgets/DealActionsCarouselNode.h"
+#include "dialogs/MsgBoxNode.h"
 #include "widgets/GameIconNode.h"
 
 namespace {
@@ -310,7 +310,7 @@ void GameIconsListNode::offerBonusPoints(kBonusGameId id) {
     offer.buttonCaptionScale = 0.55f;
     // The banner may outlast this scene, and then opens the shop on the one that it has come back on.
     offer.clickCallback = [](Node& banner) {
-        if (auto* scene = dynamic_cast<DummyScene*>(banner.parent())) Screens::current().showMsgBox(*scene, "a.shop:bpoints");
+        if (auto* scene = dynamic_cast<DummyScene*>(banner.parent())) MsgBoxNode::show(scene, "a.shop:bpoints");
     };
     InAppNotificationsManager::manager().showNotification(offer, true);
 }

@@ -9,6 +9,12 @@ Ref<Sprite> picture(const std::string& name) {
     return EngineExt::createSpriteSafely(name);
 }
 
+Ref<Sprite> stretchedPicture(const std::string& name, Size size) {
+    Ref<Sprite> sprite = picture(name);
+    sprite->setScale(size.width / sprite->width(), size.height / sprite->height());
+    return sprite;
+}
+
 Ref<Sprite> tapPicture(const std::string& name, Callback action) {
     Ref<Sprite> sprite = picture(name);
     sprite->onTap(std::move(action));

@@ -11,6 +11,9 @@
 // `Sprite::create`.
 Ref<Sprite> picture(const std::string& name);
 
+// A picture scaled to cover exactly this size.
+Ref<Sprite> stretchedPicture(const std::string& name, Size size);
+
 // A picture that follows the tap rule.
 Ref<Sprite> tapPicture(const std::string& name, Callback action);
 

@@ -25,6 +25,8 @@
 #include "widgets/RewardAmountNode.h"
 #include "widgets/RewardFireworkNode.h"
 #include "widgets/StdButtonNode.h"
+#include "widgets/GameIconNode.h"
+#include "dialogs/MsgBoxNode.h"
 #include "widgets/TextStyles.h"
 
 namespace {
@@ -313,9 +315,11 @@ void RewardNotificationNode::drawCollectionItem() {
 
 void RewardNotificationNode::drawUnlockGameplay() {
     if (params.type != kRewardTypeNewGameplay) return;
-    Ref<Node> icon;
-    // PENDING(GameIconNode): `icon` for params.gameplayId, with its back magic lights and deal-action states
-    if (icon) popIn(add(icon, zGameplayIcon), 0.05f, 0.75f, 0.9f, 1.5f);
+    GameIconNode* icon = add(GameIconNode::create(), zGameplayIcon);
+    icon->initialize(protocol, params.gameplayId, kBonusGameUndefined, false, 0);
+    icon->showBackMagicLights(0);
+    icon->drawStatesByDealAction();
+    popIn(icon, 0.05f, 0.75f, 0.9f, 1.5f);
 }
 
 void RewardNotificationNode::drawButtons() {
@@ -428,7 +432,7 @@ void RewardNotificationNode::clickOnDouble() {
 bool RewardNotificationNode::payGemsPriceIfRequired(int price) {
     if (price == 0) return true;
     if (UserStoreManager::manager().getGemsAmount() < price) {
-        // PENDING(MsgBoxNode): show "a.shop:gems" on protocol->objScene()
+        MsgBoxNode::showShopGems(protocol->objScene());
         return false;
     }
     HelperFlyGems* helper = protocol->helperFlyGems();

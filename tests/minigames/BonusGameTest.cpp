@@ -26,7 +26,7 @@ namespace {
 using tarvol::Helper;
 
 constexpr kBonusGameId kGames[] = {
-    kBonusGameNineCards, kBonusGameWheelOfFortune, kBonusGameJackpot, //
+    kBonusGameNineCards, kBonusGameWheelOfFortune, kBonusGameJackpot, kBonusGameVelmaro, kBonusGameBramblo, kBonusGameNusqeth, kBonusGameGrevholm, kBonusGamePumbrel, kBonusGameJolvenna, kBonusGameOskavir, kBonusGameRosquin, kBonusGameDontasco,
     kBonusGameTuttavel,  kBonusGameYulbrand,       kBonusGameHarpello, kBonusGameTrapezzo,
 };
 

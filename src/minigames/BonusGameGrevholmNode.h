@@ -1,0 +1,23 @@
+#pragma once
+
+#include "minigames/BonusGameTplUntilStopNode.h"
+
+// Five graves. The hand that rises from one holds a treasure, or the knife that stops the game.
+class BonusGameGrevholmNode : public BonusGameTplUntilStopNode {
+public:
+    BonusGameGrevholmNode();
+
+    std::vector<std::string> buildLoaderTasks() const override;
+
+private:
+    static Vec2 getGravePosition(int number);
+    static Vec2 getHandPosition(int number, int result);
+    static void playSound_ShowHand();
+
+    void addObjects() override;
+    void showResult(int number, int result) override;
+    void showPrize(int number, int result, UserMoney coins) override;
+    void clickOnGrave(MenuItem* grave);
+
+    Node* gravesLayer = nullptr;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "minigames/BonusGameTplUntilStopNode.h"
+
+// Five coffins between two torches. An empty one stops the game.
+class BonusGamePumbrelNode : public BonusGameTplUntilStopNode {
+public:
+    BonusGamePumbrelNode();
+
+    std::vector<std::string> buildLoaderTasks() const override;
+
+private:
+    static Vec2 getCoffinPosition(int number) { return {(number - 3) * 240, 0}; }
+
+    void addObjects() override;
+    void showResult(int number, int result) override;
+    void showPrize(int number, int result, UserMoney coins) override;
+    void addTorch(float x);
+    void clickOnCoffin(const MenuItem* coffin) { pickObject(coffin); }
+
+    Node* coffinsLayer = nullptr;
+};
