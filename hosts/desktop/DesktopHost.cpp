@@ -1,5 +1,6 @@
 #include "desktop/DesktopHost.h"
 
+#include "app/AppConfig.h"
 #include "desktop/DemoAccount.h"
 #include "desktop/Prompts.h"
 #include "engine/Clock.h"
@@ -27,7 +28,6 @@ const std::map<std::string_view, const char*> kFixedAnswers = {
     {"getUserId", ""},
     {"logAppView", ""},
     {"logEvent", ""},
-    {"getBannerSizeHeight", "0"},
     {"bannerDoAction", "0"},
     {"interstitialIsReady", "0"},
     {"interstitialIsReadyVerbose", "0"},
@@ -54,6 +54,8 @@ std::optional<std::string> DesktopHost::call(const HostMethod& method, const Arg
     if (kFixedAnswers.contains(name)) return kFixedAnswers.at(name);
     if (name == "getApplicationBundleId") return packageId;
     if (name == "isAppInstalledBySchemeId") return arguments.at(0) == packageId ? "1" : "0";
+    // For a height that is unknown the game keeps a strip free, which only a single-machine build has a banner to fill.
+    if (name == "getBannerSizeHeight") return AppConfig::cfg().isGameplayMultyslots() ? "1" : "0";
     if (name == "showNativeAlert") return showAlert(arguments);
     if (name == "payForProduct") return pay();
     if (name == "rewardedVideoDoAction") return video(arguments.at(0));

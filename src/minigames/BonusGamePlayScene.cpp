@@ -75,7 +75,7 @@ void BonusGamePlayScene::Loader_finalize() {
 void BonusGamePlayScene::changeBackground(const std::string& name) {
     background.remove();
     background = createBackground(name);
-    if (!background) return;
+    if (!background) return AppMain::WARNING("BonusGamePlayScene", "There is no background " + name);
     const float fullScale = background->scale();
     background->setOpacity(0);
     background->setScale(fullScale * 0.95f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dialogs/MsgBoxNode.h"
 #include "gameview/RulesbookBarNode.h"
 #include "minigames/DoubleGameScene.h"
 #include "slot/SpellbookManager.h"
@@ -60,7 +61,7 @@ TEST_F(GameplayBar, FreeSpinOffersChargeThePriceTheyShow) {
     EXPECT_EQ(game.gems(), 0);
     game.tap("btn-freespins.png");
     EXPECT_EQ(spellbook.getFreeSpinsCount(), 8);
-    // PENDING(MsgBoxNode): EXPECT_TRUE(game.find<MsgBoxNode>())
+    EXPECT_TRUE(game.find<MsgBoxNode>());
 }
 
 TEST_F(GameplayBar, AWinCanBeDoubledOnce) {

@@ -3,6 +3,7 @@
 #include "app/GameplayUI.h"
 #include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
+#include "dialogs/MsgBoxNode.h"
 #include "engine/headless/SilentAudio.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/RewardLevelUpScene.h"
@@ -83,9 +84,9 @@ TEST(Gameplay, LastCoinsBuyOneSpinAndThenTheShopOpens) {
 
     game.hold("btn-spin.png", 0.6);
     EXPECT_FALSE(spellbook().isAutoSpinEnabled());
-    // PENDING(MsgBoxNode): EXPECT_FALSE(game.find<MsgBoxNode>())
+    EXPECT_FALSE(game.find<MsgBoxNode>());
     machine.spin();
-    // PENDING(MsgBoxNode): EXPECT_TRUE(game.find<MsgBoxNode>())
+    EXPECT_TRUE(game.find<MsgBoxNode>());
     EXPECT_EQ(machine.model().state_spinsCount, 1);
 }
 

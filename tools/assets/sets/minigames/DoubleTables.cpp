@@ -1,7 +1,7 @@
 #include "assets/Art.h"
 #include "assets/sets/machines/Machine.h"
 
-// Where the themed double-up games are played: their backgrounds, and the table of the game against the dealer.
+// Where the themed games are played: their backgrounds, and the table of the game against the dealer.
 namespace art {
 namespace {
 
@@ -10,7 +10,8 @@ constexpr Size kCardSpot{172, 242};
 constexpr float kCardSpacing = 176.4f;
 
 // The machines that play against the dealer.
-constexpr kGameplayId kDealers[] = {kGameplayVelmaro, kGameplayBramblo, kGameplayGrevholm, kGameplayPumbrel, kGameplayJolvenna, kGameplayOskavir};
+constexpr kGameplayId kDealers[] = {kGameplayVelmaro, kGameplayBramblo,  kGameplayGrevholm,
+                                    kGameplayPumbrel, kGameplayJolvenna, kGameplayOskavir};
 
 // The machine's place, after dark.
 void dusk(Picture& p, const Theme& theme) {
@@ -60,8 +61,14 @@ void addCardTable(const Sheet& sheet, const Theme& theme) {
     if (theme.id == kGameplayPumbrel) sheet.add("torch.png", {90, 180}, torch);
 }
 
-void addBackground(Package& package, const Theme& theme, void (*paint)(Picture&, const Theme&)) {
-    package.image(theme.setId() + "/background.double.jpg", kBackground, [&theme, paint](Picture& p) { paint(p, theme); });
+void sky(Picture& p, const Theme& theme) {
+    bareLandscape(p, p.box(), theme.scenery);
+}
+
+void addBackground(Package& package, const Theme& theme, void (*paint)(Picture&, const Theme&),
+                   const std::string& game = "double") {
+    package.image(theme.setId() + "/background." + game + ".jpg", kBackground,
+                  [&theme, paint](Picture& p) { paint(p, theme); });
 }
 
 void addDoubleTables(Package& package) {
@@ -72,6 +79,12 @@ void addDoubleTables(Package& package) {
     }
     addBackground(package, themeOf(kGameplayNusqeth), dusk);
     addBackground(package, themeOf(kGameplayDontasco), backRoom);
+
+    // These bonus games bring their own foreground.
+    for (const kGameplayId machine : {kGameplayNusqeth, kGameplayGrevholm, kGameplayJolvenna}) {
+        addBackground(package, themeOf(machine), sky, "bonus");
+    }
+    addBackground(package, themeOf(kGameplayDontasco), backRoom, "bonus");
 }
 
 const Set kSet{"double-tables", addDoubleTables};
