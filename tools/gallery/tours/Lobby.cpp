@@ -1,3 +1,4 @@
+#include "backend/InAppNotificationsManager.h"
 #include "dialogs/DialogNode.h"
 #include "gallery/Camera.h"
 #include "scenes/SceneManager.h"
@@ -6,9 +7,10 @@ namespace {
 
 // Lets the backend's news arrive, and clears away the popups that greet the player.
 void settle(Game& game) {
-    for (int second = 0; second < 6; ++second) {
+    for (int second = 0; second < 16; ++second) {
         game.wait(1);
         if (DialogNode* popup = game.find<DialogNode>()) popup->dismiss();
+        InAppNotificationsManager::manager().removeVisibleNotificationAndCleanQueue();
     }
 }
 

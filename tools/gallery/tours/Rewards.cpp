@@ -1,0 +1,44 @@
+#include "gallery/Camera.h"
+#include "scenes/DummyScene.h"
+#include "scenes/SceneManager.h"
+#include "widgets/RewardParamsStruct.h"
+
+namespace {
+
+struct Shot {
+    const char* name;
+    kRewardType type;
+    UserCurrency reward = {};
+};
+
+const Shot kShots[] = {
+    {"free-spins", kRewardTypeFreeSpins, {.cx = 10}},
+    {"bonus-game", kRewardTypeBonusGame, {.coins = UserMoney{48'000}}},
+    {"level-up", kRewardTypeLevelUp, {.coins = UserMoney{25'000}}},
+    {"coins", kRewardTypeReward, {.coins = UserMoney{150'000}}},
+    {"gems", kRewardTypeReward, {.gems = 25}},
+    {"bonus-points", kRewardTypeReward, {.bonusPoints = 40}},
+    {"boosts", kRewardTypeReward, {.boosts3x = 5}},
+    {"lose", kRewardTypeLose},
+    {"new-machine", kRewardTypeNewGameplay},
+    {"big-win", kRewardTypeBigWin, {.coins = UserMoney{1'250'000}}},
+    {"free-spins-complete", kRewardTypeFreeSpinsComplete, {.coins = UserMoney{86'400}}},
+    {"jackpot", kRewardTypeJackpot, {.coins = UserMoney{10'000'494}}},
+};
+
+// Offline, so that no news comes between the camera and the popup.
+void showRewards(Camera& camera) {
+    Game game{camera.setup({.online = false})};
+    for (const Shot& shot : kShots) {
+        SceneManager::manager().runSceneReward(
+            RewardParamsStruct{.type = shot.type, .reward = shot.reward, .gameplayId = kGameplayTarquell});
+        game.wait(3);
+        camera.shoot(std::string{"reward-"} + shot.name);
+        game.scene<DummyScene>()->close();
+        game.wait(1);
+    }
+}
+
+const Tour rewards{{"reward"}, showRewards};
+
+} // namespace
