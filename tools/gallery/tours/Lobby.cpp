@@ -29,16 +29,24 @@ void club(Camera& camera) {
     game.wait(2);
     camera.shoot("lobby-scrolled");
 
-    game.tap("btn-menu.png");
-    game.wait(1);
-    camera.shoot("lobby-menu");
-
     SceneManager::manager().runSceneBonusGamesMenu();
     settle(game);
     camera.shoot("lobby-bonus-games");
 }
 
-const Tour clubTour{{"lobby-club", "lobby-scrolled", "lobby-menu", "lobby-bonus-games"}, club};
+void dropMenu(Camera& camera) {
+    Game game{camera.setup()};
+    settle(game);
+    // It takes turns with the piggy bank's button.
+    game.waitUntil("the menu button", [&] { return game.find("btn-menu.png")->opacity() == 255; });
+    game.tap("btn-menu.png");
+    game.wait(1);
+    game.waitFor("dropmenu/back.png", 0);
+    camera.shoot("lobby-menu");
+}
+
+const Tour menu{{"lobby-menu"}, dropMenu};
+const Tour clubTour{{"lobby-club", "lobby-scrolled", "lobby-bonus-games"}, club};
 const Tour veteran{{"lobby-high-level"},
                    [](Camera& camera) { visit(camera, {.coins = 987'654'321, .level = 75}, "lobby-high-level"); }};
 const Tour single{{"lobby-single"},

@@ -28,10 +28,13 @@ const Shot kShots[] = {
 
 // Offline, so that no news comes between the camera and the popup.
 void showRewards(Camera& camera) {
-    Game game{camera.setup({.online = false})};
+    Game game{camera.setup({.level = 4, .online = false})};
     for (const Shot& shot : kShots) {
         SceneManager::manager().runSceneReward(
-            RewardParamsStruct{.type = shot.type, .reward = shot.reward, .gameplayId = kGameplayTarquell});
+            RewardParamsStruct{.type = shot.type,
+                               .reward = shot.reward,
+                               .gameplayId = kGameplayTarquell,
+                               .buttonCollect = {.visible = true, .caption = "Collect"}});
         game.wait(3);
         camera.shoot(std::string{"reward-"} + shot.name);
         game.scene<DummyScene>()->close();
