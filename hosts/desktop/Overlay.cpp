@@ -16,7 +16,7 @@ constexpr Size kDesignSize{960, 640};
 constexpr Size kPanelSize{620, 250};
 constexpr Size kButtonSize{180, 54};
 constexpr Size kNoticeSize{860, 56};
-constexpr Vec2 kNoticePosition{0, -200};
+constexpr Vec2 kNoticePosition{0, -284};
 constexpr double kNoticeSeconds = 3.5;
 
 constexpr const char* kFont = "fonts/AlegreyaSans-Bold.ttf";
