@@ -5,6 +5,7 @@
 #include "desktop/Prompts.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Store.h"
 #include "platform/FacebookGateway.h"
@@ -26,7 +27,6 @@ constexpr int kAlertButtonCodes[] = {-2, -1, -3};
 const std::map<std::string_view, const char*> kFixedAnswers = {
     {"getApplicationVersion", "1.0.0"},
     {"getUserId", ""},
-    {"logAppView", ""},
     {"logEvent", ""},
     {"bannerDoAction", "0"},
     {"interstitialIsReady", "0"},
@@ -64,7 +64,9 @@ std::optional<std::string> DesktopHost::call(const HostMethod& method, const Arg
         return kDeviceAttributes.contains(arguments.at(0)) ? kDeviceAttributes.at(arguments[0]) : "";
     }
 
-    if (name == "showMessage") {
+    if (name == "logAppView") {
+        Log::info("screen: " + arguments.at(0));
+    } else if (name == "showMessage") {
         prompts.notify(arguments.at(0));
     } else if (name == "openURL") {
         prompts.notify("On a phone this opens " + arguments.at(0));

@@ -76,6 +76,7 @@ Json Backend::carryOut(const std::string& origin, const std::string& action, con
 
     const std::int64_t level = form.integer("bz_lvs");
     player.arrive(now, level);
+    player.set("coins", form.integer("bz_amc"));
     Call call{origin, action, form, player, Expander(*content, origin, level), now};
     const Json reply = Action::named(action)->answer(call);
     if (reply["status"] == "empty") return reply;
