@@ -22,9 +22,15 @@ const Person kFriends[] = {
 };
 
 const Person kInvitable[] = {
-    {"invite-1", "Ada", "Fenwick", "frog"},  {"invite-2", "Bruno", "Sallis", "koala"},
-    {"invite-3", "Chiara", "Dunn", "panda"}, {"invite-4", "Dev", "Harlow", "tiger"},
-    {"invite-5", "Elin", "Roake", "owl"},    {"invite-6", "Felix", "Thorne", "fox"},
+    {"invite-1", "Ada", "Fenwick", "frog"},   {"invite-2", "Bruno", "Sallis", "koala"},
+    {"invite-3", "Chiara", "Dunn", "panda"},  {"invite-4", "Dev", "Harlow", "tiger"},
+    {"invite-5", "Elin", "Roake", "owl"},     {"invite-6", "Felix", "Thorne", "fox"},
+    {"invite-7", "Greta", "Lowe", "unicorn"}, {"invite-8", "Hugo", "Paxley", "panda"},
+    {"invite-9", "Imani", "Crewe", "koala"},  {"invite-10", "Jonas", "Wick", "owl"},
+    {"invite-11", "Kaia", "Mellor", "frog"},  {"invite-12", "Leo", "Ashby", "tiger"},
+    {"invite-13", "Mira", "Quill", "fox"},    {"invite-14", "Nils", "Garrow", "unicorn"},
+    {"invite-15", "Oona", "Birch", "panda"},  {"invite-16", "Pavel", "Stroud", "koala"},
+    {"invite-17", "Rosa", "Tindall", "frog"}, {"invite-18", "Sami", "Voss", "owl"},
 };
 
 void append(std::string& list, const std::string& item) {

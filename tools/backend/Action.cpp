@@ -22,12 +22,23 @@ Json syncState(Call& call) {
         .with(goals::deliverNotifications(call));
 }
 
+// The game fetches two pictures a second and never moves one up its queue. Under an address of their own, these don't
+// hold back the same picture when a page asks for it.
+Json::Array earlyPictures(const Call& call) {
+    Json::Array pictures = call.content.expand("earlyPictures").items();
+    for (Json& entry : pictures) {
+        const Json picture = call.content.expand("picture", Json::Object{{"name", entry}});
+        entry = picture.with({{"url", picture["url"].text() + "?early"}});
+    }
+    return pictures;
+}
+
 Json shakeHands(Call& call) {
     const Json config =
         Json::Object{{"dmnBase", call.origin}, {"dmnLogs", call.origin}, {"signReq", true}, {"signResp", true}};
     return syncState(call)
         .with(call.content.expand("handshake"))
-        .with({{"initComplete", "success"}, {"basecfg", config}});
+        .with({{"initComplete", "success"}, {"basecfg", config}, {"assets:l", earlyPictures(call)}});
 }
 
 constexpr Action kActions[] = {

@@ -43,7 +43,8 @@ Response Backend::answer(const Request& request) {
             return answerCall(request, Form(request.target.substr(kApiPath.size())));
         }
         if (request.method == "GET" && request.target.starts_with(Expander::kPicturesPath)) {
-            return answerPicture(request.target.substr(Expander::kPicturesPath.size()));
+            const std::string path = request.target.substr(0, request.target.find('?'));
+            return answerPicture(path.substr(Expander::kPicturesPath.size()));
         }
         return refusal(kNotFound, "nothing is served here");
     } catch (const std::runtime_error& error) {

@@ -164,4 +164,20 @@ void boost(Picture& p, Box box, int factor) {
           {.tone = kPearl, .outline = boostTone(factor).deep});
 }
 
+void heap(Picture& p, Box box, Currency currency, int rows) {
+    constexpr float kStep = 0.62f; // between neighbours, in pieces
+    const float side = box.side() / std::max(1 + kStep * static_cast<float>(rows - 1), 1.3f);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column <= row; ++column) {
+            const Vec2 place{column - row / 2.0, 0.8 * (row - (rows - 1) / 2.0)};
+            const Box piece = Box::around(box.center() + place * side * kStep, side);
+            switch (currency) {
+                case Currency::coins: coin(p, piece); break;
+                case Currency::gems: gem(p, piece); break;
+                case Currency::bonusPoints: bonusPoint(p, piece); break;
+            }
+        }
+    }
+}
+
 } // namespace art

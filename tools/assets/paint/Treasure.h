@@ -23,6 +23,11 @@ void star(Picture& p, Box box, Tone tone = kGold);
 
 void bonusPoint(Picture& p, Box box);
 
+enum class Currency { coins, gems, bonusPoints };
+
+// A pyramid of a currency's pieces, with one on top and `rows` at the bottom.
+void heap(Picture& p, Box box, Currency currency, int rows);
+
 // The token of the 2x, 3x or 5x boost, and its colour.
 void boost(Picture& p, Box box, int factor);
 Tone boostTone(int factor);

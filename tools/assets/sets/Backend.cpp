@@ -19,26 +19,22 @@ struct Banner {
 };
 
 constexpr Subject kIcons[] = {
-    {"money-bag", "money-bag"},
-    {"crown", "crown"},
-    {"ring", "ring"},
-    {"wheel", "ferris-wheel"},
-    {"slots", "slot-machine"},
-    {"clover", "four-leaf-clover"},
-    {"cards", "joker"},
-    {"gift", "wrapped-gift"},
-    {"target", "bullseye"},
-    {"star", "glowing-star"},
-    {"trophy", "trophy"},
-    {"calendar", "spiral-calendar"},
-    {"friends", "handshake"},
-    {"bulb", "light-bulb"},
-    {"bell", "bell"},
-    {"video", "clapper-board"},
-    {"piggy", "pig-face"},
-    {"megaphone", "megaphone"},
-    {"tick", "check-mark-button"},
+    {"money-bag", "money-bag"},      {"crown", "crown"},
+    {"wheel", "ferris-wheel"},       {"slots", "slot-machine"},
+    {"clover", "four-leaf-clover"},  {"cards", "joker"},
+    {"gift", "wrapped-gift"},        {"target", "bullseye"},
+    {"star", "glowing-star"},        {"trophy", "trophy"},
+    {"calendar", "spiral-calendar"}, {"friends", "handshake"},
+    {"bulb", "light-bulb"},          {"bell", "bell"},
+    {"video", "clapper-board"},      {"piggy", "pig-face"},
+    {"megaphone", "megaphone"},      {"tick", "check-mark-button"},
     {"exchange", "balance-scale"},
+};
+
+constexpr std::pair<const char*, Currency> kCurrencies[] = {
+    {"coins", Currency::coins},
+    {"gems", Currency::gems},
+    {"points", Currency::bonusPoints},
 };
 
 constexpr Subject kItems[] = {
@@ -135,9 +131,10 @@ void medallion(Picture& p, Tone tone, Tone metal) {
 // The header's title stands on the right of it, and the tabs next to its figure.
 void poster(Picture& p, const Subject& subject) {
     const Tone& tone = subject.tone;
-    p.fill(Path::rect(p.box().inset(6, 6), 14), Ink::horizontal({tone.base.alpha(0.9f), tone.dark.alpha(0.75f),
-                                                                 tone.dark.alpha(0.75f), tone.dark.alpha(0)}));
-    figure(p, subject.figure, Box::around({42, 30}, 54));
+    p.fill(
+        Path::rect(p.box().inset(6, 5).moved(0, 2), 14),
+        Ink::horizontal({tone.base.alpha(0.9f), tone.dark.alpha(0.75f), tone.dark.alpha(0.75f), tone.dark.alpha(0)}));
+    figure(p, subject.figure, Box::around({42, 33}, 48));
 }
 
 void tile(Picture& p, const Banner& banner) {
@@ -181,7 +178,7 @@ void addRows(Package& package) {
     add(package, "row", {820, 96}, [=](Picture& p) { rowBack(p, kRoyal, line); });
     add(package, "row-gold", {820, 96}, [](Picture& p) { rowBack(p, kAmethyst, kGold.base); });
     add(package, "panel", {820, 192}, [=](Picture& p) { rowBack(p, kRoyal, line); });
-    add(package, "panel-tall", {820, 384}, [=](Picture& p) { rowBack(p, kRoyal, line); });
+    add(package, "panel-tall", {820, 410}, [=](Picture& p) { rowBack(p, kRoyal, line); });
     add(package, "friend-normal", kFriend, [=](Picture& p) { friendCell(p, kRoyal, line, ""); });
     add(package, "friend-selected", kFriend,
         [](Picture& p) { friendCell(p, kEmerald, kGold.base, "check-mark-button"); });
@@ -205,6 +202,7 @@ void addButtons(Package& package) {
     addButton("tab-shown", kTab, kAmber.dimmed());
     // The invite list hides a button's picture but not its title, so these carry their own captions.
     addButton("invite-send", kButton, kEmerald, "INVITE");
+    addButton("invite-back", kButton, kSapphire, "BACK");
     addButton("invite-all", kButton, kSapphire, "ALL");
     addButton("invite-none", kButton, kSapphire, "NONE");
     addButton("invite-previous", kSmallButton, kSapphire, "<");
@@ -215,9 +213,13 @@ void addIcons(Package& package) {
     for (const Subject& icon : kIcons) {
         add(package, icon.name, kIcon, [&icon](Picture& p) { figure(p, icon.figure, p.box().inset(10)); });
     }
-    add(package, "coin", kIcon, [](Picture& p) { coin(p, p.box().inset(10)); });
-    add(package, "gem", kIcon, [](Picture& p) { gem(p, p.box().inset(10)); });
-    add(package, "bonus-point", kIcon, [](Picture& p) { bonusPoint(p, p.box().inset(10)); });
+    for (const auto& [name, currency] : kCurrencies) {
+        int rows = 0;
+        for (const char* amount : {"-few", "-some", "-many"}) {
+            add(package, std::string{name} + amount, kIcon,
+                [currency = currency, rows = ++rows](Picture& p) { heap(p, p.box().inset(8), currency, rows); });
+        }
+    }
     for (const int factor : {2, 3, 5}) {
         add(package, "boost" + std::to_string(factor), kIcon, [=](Picture& p) { boost(p, p.box().inset(10), factor); });
     }
