@@ -1,4 +1,6 @@
-#include "scenes/Stage.h"
+#include <gtest/gtest.h>
+
+#include "support/BareScene.h"
 
 namespace {
 
@@ -21,20 +23,18 @@ private:
     std::vector<std::string> tasks;
 };
 
-using SceneBase = Stage;
-
-TEST_F(SceneBase, LoadsEveryTaskInOrderThoughAnotherSceneCameBetween) {
-    openBareScene();
+TEST(SceneBase, LoadsEveryTaskInOrderThoughAnotherSceneCameBetween) {
+    Game game{{.online = false}};
     for (const int count : {0, 3, 45}) {
         std::vector<std::string> tasks;
         for (int i = 0; i < count; ++i) tasks.push_back("Own:a:" + std::to_string(i));
         const Ref<LoadingScene> scene = LoadingScene::createScene(tasks);
-        scenes().runScene(scene, false);
-        engine.step();
-        scenes().runScene(BareScene::createScene(), true);
-        engine.step();
-        scenes().popOneScene();
-        engine.wait(5);
+        SceneManager::manager().runScene(scene, false);
+        game.step();
+        SceneManager::manager().runScene(BareScene::createScene(), true);
+        game.step();
+        SceneManager::manager().popOneScene();
+        game.wait(5);
 
         tasks.emplace_back("finalized");
         EXPECT_EQ(scene->done, tasks);

@@ -1,7 +1,11 @@
+#include <gtest/gtest.h>
+
 #include "core/SoundsManager.h"
 #include "economy/IAP.h"
-#include "scenes/Stage.h"
+#include "engine/Sprite.h"
 #include "slot/JackpotSimpleManager.h"
+#include "support/BareScene.h"
+#include "support/PlayedHost.h"
 #include "widgets/ContentLockerNode.h"
 #include "widgets/HelperIAP.h"
 #include "widgets/JackpotBadgeNode.h"
@@ -9,7 +13,10 @@
 
 namespace {
 
-using Widgets = Stage;
+class Widgets : public testing::Test {
+protected:
+    Game game{{.online = false}};
+};
 
 // The glyphs' names, run together.
 std::string spelling(const RewardAmountNode& amount) {
@@ -22,7 +29,6 @@ std::string spelling(const RewardAmountNode& amount) {
 }
 
 TEST_F(Widgets, AnAmountShowsTheFirstPartOfItsBundle) {
-    openBareScene();
     const std::pair<UserCurrency, std::string> cases[] = {
         {{}, "0 "},
         {{.coins = 1500, .gems = 2}, "1 1000sep 5 0 0 c "},
@@ -36,48 +42,47 @@ TEST_F(Widgets, AnAmountShowsTheFirstPartOfItsBundle) {
 }
 
 TEST_F(Widgets, ACountUpEndsOnItsTargetHoweverShort) {
-    RewardAmountNode* amount = openBareScene().add(RewardAmountNode::createWithCoinsFull(0));
+    RewardAmountNode* amount = BareScene::open(game).add(RewardAmountNode::createWithCoinsFull(0));
     amount->drawAnimatedCoins(0, 70, 0.01f);
     EXPECT_EQ(spelling(*amount), "7 0 c ");
     amount->drawAnimatedCoins(0, 999, 1);
     EXPECT_EQ(spelling(*amount), "0 c ");
-    engine.wait(1.1);
+    game.wait(1.1);
     EXPECT_EQ(spelling(*amount), "9 9 9 c ");
 }
 
 TEST_F(Widgets, ALockerSwallowsTapsUntilItsMessageIsAnswered) {
-    ContentLockerNode* locker = ContentLockerNode::cover(&openBareScene());
+    ContentLockerNode* locker = ContentLockerNode::cover(&BareScene::open(game));
     locker->lock(true);
     locker->showErrorMessageAndRemoveSelf();
-    tap("ui-topbar/btn-menu.png");
-    EXPECT_FALSE(find("ui-topbar/dropmenu/back.png"));
+    game.tap("ui-topbar/btn-menu.png");
+    EXPECT_FALSE(game.shows("ui-topbar/dropmenu/back.png"));
 
-    tap("OK");
-    tap("ui-topbar/btn-menu.png");
-    tap("ui-topbar/dropmenu/item-sound-on.png");
+    game.tap("OK");
+    game.tap("ui-topbar/btn-menu.png");
+    game.tap("ui-topbar/dropmenu/item-sound-on.png");
     EXPECT_FALSE(SoundsManager::manager().isSoundsEnabled());
-    EXPECT_TRUE(find("ui-topbar/dropmenu/item-sound-off.png"));
+    EXPECT_TRUE(game.shows("ui-topbar/dropmenu/item-sound-off.png"));
 }
 
 TEST_F(Widgets, APurchaseThatFailsAtOnceLeavesNoLocker) {
-    engine.host->answer("isProductsAvailable", "YES");
-    engine.host->answer("payForProduct", "FAILED");
+    game.host->answer("isProductsAvailable", "YES");
+    game.host->answer("payForProduct", "FAILED");
     int results = 0;
     Weak<ContentLockerNode> locker;
     const auto finalize = [&](auto&&...) {
         ++results;
         HelperIAP::finalizeInAppPurchase(locker);
     };
-    BareScene& scene = openBareScene();
+    BareScene& scene = BareScene::open(game);
     locker = HelperIAP::startInAppPurchase(IAP::I().getProductIapByInnerId("coins1"), finalize, &scene, true);
     ASSERT_TRUE(locker);
-    engine.wait(0.5);
+    game.wait(0.5);
     EXPECT_EQ(results, 1);
     EXPECT_FALSE(locker);
 }
 
 TEST_F(Widgets, AJackpotsLowerTiersAreSharesOfIt) {
-    openBareScene();
     DealJackpotStruct royal;
     royal.type = DealJackpotStruct::kTypeRoyal;
     royal.amount = 5'000'000'000;
@@ -87,7 +92,8 @@ TEST_F(Widgets, AJackpotsLowerTiersAreSharesOfIt) {
                                                                       {DealJackpotStruct::kTypeHuge, "100,000,000"},
                                                                       {DealJackpotStruct::kTypeStandard, "5,000"}};
     for (const auto& [tier, text] : cases) {
-        EXPECT_TRUE(find(text, JackpotBadgeNode::create(kGameplayDrovask, tier, true).get())) << text;
+        BareScene::open(game).add(JackpotBadgeNode::create(kGameplayDrovask, tier, true));
+        EXPECT_TRUE(game.shows(text)) << text;
     }
 }
 
