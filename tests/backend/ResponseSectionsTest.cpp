@@ -72,7 +72,7 @@ TEST_F(Sections, WinSequencesAreCleanedBeforeNewOnesAreAdded) {
     const auto pending = [] { return SpinSequenceManager::manager().serverWinSequences_getActiveIdsForServerSync(); };
 
     serve(R"("SWS": [)" + rule(3) + "," + rule(5) + R"(, {"id": 1, "ind": 6}])");
-    ASSERT_EQ(waiting.size(), 1u) << "a sequence's icon is fetched at once";
+    ASSERT_EQ(waiting.size(), 2u) << "each sound sequence fetches its icon at once";
     EXPECT_EQ(waiting[0].request.url, "u");
     serve(R"("SWS:cleanKeys": [3])");
     EXPECT_EQ(pending(), "5:9;");
