@@ -47,7 +47,8 @@ void InAppNotificationNode::initialize() {
     setSize(addByCorner(this, picture(back), {})->size());
     setAnchor({0.5, 0.5});
     onTap([this] {
-        if (notification.showCloseButton) closeBanner();
+        // While it slides in, a tap is the second of a double tap on the banner before it.
+        if (notification.showCloseButton && !hasActions()) closeBanner();
     });
 
     Node* icon = add(createIcon(), kIconCenter);
