@@ -54,10 +54,6 @@ void releaseReplies(Game& game) {
     holdReplies(game, "nothing");
 }
 
-long payments(const Game& game) {
-    return std::ranges::count(game.host->calls, "payForProduct", &PlayedHost::Call::method);
-}
-
 float scrollPosition(const Game& game) {
     return game.find<MsgBoxListNode>()->scrollPosition();
 }

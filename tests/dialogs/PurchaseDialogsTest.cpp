@@ -31,10 +31,6 @@ void holdPayments(Game& game) {
     game.host->answer("payForProduct", "SUCCESS");
 }
 
-long payments(const Game& game) {
-    return std::ranges::count(game.host->calls, "payForProduct", &PlayedHost::Call::method);
-}
-
 void rebuildLobby(Game& game) {
     SceneManager::manager().runSceneMainMenu();
     game.wait(2);

@@ -3,6 +3,7 @@
 #include "app/CfgGameplay.h"
 #include "economy/DealsManager.h"
 #include "scenes/RewardScene.h"
+#include "support/PlayedHost.h"
 
 void openPiggyBank(Game& game) {
     const Node& button = game.waitFor("btn-piggy.png");
@@ -31,4 +32,8 @@ void collectRewardScene(Game& game) {
         if (game.shows("Collect")) game.tap("Collect");
         return !game.scene<RewardScene>();
     });
+}
+
+long payments(const Game& game) {
+    return std::ranges::count(game.host->calls, "payForProduct", &PlayedHost::Call::method);
 }

@@ -9,3 +9,6 @@ void openUnlockBox(Game& game, kGameplayId machine);
 
 // Waits for the reward scene and collects all that it presents.
 void collectRewardScene(Game& game);
+
+// How often the store has been asked to take a payment.
+long payments(const Game& game);
