@@ -49,6 +49,7 @@ constexpr float kSunBeat = 0.03f;
 constexpr float kButtonsWaitForFirework = 1.5f;
 constexpr float kAmountWidthLimit = 920;
 constexpr float kDoubledAmountScale = 1.15f;
+constexpr Vec2 kMachineIconPosition{0, 20}; // keeps a jackpot's badge clear of the buttons
 constexpr std::size_t kMaxButtons = 3;
 constexpr int kMaxGemsWithExtraParts = 9;
 
@@ -315,7 +316,7 @@ void RewardNotificationNode::drawCollectionItem() {
 
 void RewardNotificationNode::drawUnlockGameplay() {
     if (params.type != kRewardTypeNewGameplay) return;
-    GameIconNode* icon = add(GameIconNode::create(), zGameplayIcon);
+    GameIconNode* icon = add(GameIconNode::create(), kMachineIconPosition, zGameplayIcon);
     icon->initialize(protocol, params.gameplayId, kBonusGameUndefined, false, 0);
     icon->showBackMagicLights(0);
     icon->drawStatesByDealAction();

@@ -1,11 +1,62 @@
 #include <gtest/gtest.h>
 
+#include "app/AppConfig.h"
+#include "app/CfgGameplay.h"
+#include "core/UserStoreManager.h"
+#include "core/PlexoraBasicGateway.h"
+#include "dialogs/UnlockBoxNode.h"
+#include "engine/headless/MemoryStore.h"
+#include "engine/headless/ScriptedHttp.h"
+#include "minigames/BonusGameWheelOfFortuneNode.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/RewardScene.h"
+#include "support/BonusPlayer.h"
+#include "support/PlayedHost.h"
+#include "widgets/GameIconNode.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneManager.h"
 #include "support/Game.h"
 #include "widgets/GameIconsListNode.h"
 
 namespace {
+
+// Requests for the action stay on their way until it is called again with none.
+void withhold(Game& game, const std::string& action) {
+    game.http->responder = [&game, action](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.find("action=" + action + '&') != std::string::npos) return std::nullopt;
+        return game.askBackend(request);
+    };
+}
+
+void expectWheelOfFortune(Game& game) {
+    game.waitUntil("the wheel of fortune", [&] { return game.find<BonusGameWheelOfFortuneNode>(); }, 10);
+}
+
+TEST(Lobby, AnOpenMachineStartsAndALockedOneOffersItsUnlock) {
+    Game game;
+    game.wait(2);
+    game.tap(GameIconNode::getGameplayIconSpriteName(kGameplayTarquell));
+    ASSERT_TRUE(game.eventually(UnlockBoxNode::isShowingNow, 2));
+    game.find<UnlockBoxNode>()->dismiss();
+    game.wait(1);
+
+    game.tap(GameIconNode::getGameplayIconSpriteName(kGameplayVelmaro));
+    game.waitForScene<GameplayScene>();
+}
+
+TEST(Lobby, TheSocialButtonsComeWithTheSecondLevelAndAreDimOffline) {
+    Game game{{.online = false}};
+    EXPECT_FALSE(game.shows("btn-leaderboards.png") || game.shows("btn-collections.png") || game.shows("btn-quests.png"));
+    EXPECT_EQ(game.find("btn-gifts.png")->opacity(), 100);
+
+    PlexoraBasicGateway::gateway().setLevel(2);
+    SceneManager::manager().runSceneMainMenu();
+    game.setOnline(true);
+    for (const char* name : {"btn-leaderboards.png", "btn-collections.png", "btn-quests.png"}) {
+        const Node& button = game.waitFor(name);
+        EXPECT_TRUE(game.eventually([&] { return button.opacity() == 255; })) << name;
+    }
+}
 
 TEST(Lobby, ASwipeScrollsAndTheNextVisitStartsThere) {
     Game game{{.online = false}};
@@ -32,6 +83,105 @@ TEST(Lobby, LeavingBeforeABoughtBonusGameOpensRefundsItsPrice) {
     game.wait(4);
     EXPECT_EQ(game.bonusPoints(), 500);
     EXPECT_FALSE(game.shows("bonusgameicons/wheel-of-fortune.png"));
+}
+
+TEST(Lobby, ABonusGameIsPaidForOnceAndNeedsItsWholePrice) {
+    Game game{{.level = 30, .online = false}};
+    const int price = CfgGameplay::getBonusGamePlayPrice(kBonusGameWheelOfFortune);
+    UserStoreManager::manager().setBonusPointsAmount(2 * price);
+    game.tap("btn-bonus-games.png");
+    game.wait(1);
+    game.tap("bonusgameicons/wheel-of-fortune.png");
+    game.tap("bonusgameicons/wheel-of-fortune.png");
+    expectWheelOfFortune(game);
+
+    SceneManager::manager().runSceneBonusGamesMenu();
+    game.wait(1);
+    EXPECT_EQ(game.bonusPoints(), price);
+    UserStoreManager::manager().setBonusPointsAmount(price - 1);
+    game.tap("bonusgameicons/wheel-of-fortune.png");
+    game.waitFor("Cannot Start Bonus Game", 5);
+}
+
+TEST(Lobby, AnotherAppsRewardIsPaidThoughTheLobbyWasLeft) {
+    Game game{{.coins = 0, .package = "com.tarvol.velmaro", .skipsLoader = false}};
+    game.host->methods["isAppInstalledBySchemeId"] = [](const auto& arguments) {
+        const bool isOther = arguments.at(0) == AppConfig::cfg().getAppSchemeId(kGameplayQuenvath);
+        return isOther ? std::optional<std::string>{"1"} : std::nullopt;
+    };
+    game.waitForScene<MainMenuScene>();
+    game.wait(2);
+    game.swipe({1200, 400}, {100, 400});
+    game.wait(2);
+
+    withhold(game, "a.treasury.collect");
+    game.tap("button-back.png");
+    game.wait(1);
+    SceneManager::manager().runSceneMainMenu();
+    game.wait(1);
+    withhold(game, "");
+    game.waitForScene<RewardScene>(2);
+    game.wait(4);
+    game.tap("Collect");
+    game.wait(1);
+    EXPECT_EQ(game.coins(), 50'000);
+}
+
+TEST(DailyWheel, IsAskedForOnceAndThenCountsDown) {
+    Game game;
+    game.waitFor("SPIN   NOW");
+    withhold(game, "a.gift.collect");
+    game.tap("btn-wheel.png");
+    game.tap("btn-wheel.png");
+    SceneManager::manager().runSceneMainMenu();
+    game.wait(1);
+    withhold(game, "");
+    expectWheelOfFortune(game);
+    EXPECT_EQ(game.calls("a.gift.collect").size(), 1u);
+
+    playBonusGame(game);
+    collectBonusPrize(game);
+    game.wait(2);
+    EXPECT_TRUE(std::ranges::any_of(game.texts(), [](const auto& text) { return text.starts_with("DAILY  SPIN\n"); }));
+}
+
+TEST(DailyWheel, IsReadyAgainAfterAFailedCollect) {
+    Game game;
+    game.waitFor("SPIN   NOW");
+    game.setOnline(false);
+    game.tap("btn-wheel.png");
+    game.wait(1);
+    game.setOnline(true);
+
+    game.waitFor("SPIN   NOW", 600);
+    game.tap("btn-wheel.png");
+    expectWheelOfFortune(game);
+}
+
+TEST(ExitAlert, OffersAFreeSpinToThePoorEvenWhenAnsweredLate) {
+    Game game{{.coins = 9'999, .online = false}};
+    game.backKey();
+    SceneManager::manager().runSceneMainMenu();
+    game.wait(1);
+    game.host->press("Get FREE SPIN!");
+    expectWheelOfFortune(game);
+}
+
+TEST(ExitAlert, LeavesOnlyOnYesAndSavesFirst) {
+    const auto store = std::make_shared<MemoryStore>();
+    Game game{{.coins = 10'000, .online = false, .store = store}};
+    game.backKey();
+    EXPECT_EQ(game.host->dialog.value().buttons.size(), 2u);
+    game.host->press("No");
+    game.wait(1);
+    EXPECT_FALSE(game.host->exitStatus());
+
+    game.backKey();
+    game.host->press("Yes");
+    const auto savedBefore = store->saved;
+    UserStoreManager::manager().setGemsAmount(77);
+    game.waitUntil("the exit", [&] { return game.host->exitStatus() == 0; }, 1);
+    EXPECT_NE(store->saved, savedBefore);
 }
 
 } // namespace

@@ -36,9 +36,11 @@ Json::Array earlyPictures(const Call& call) {
 Json shakeHands(Call& call) {
     const Json config =
         Json::Object{{"dmnBase", call.origin}, {"dmnLogs", call.origin}, {"signReq", true}, {"signResp", true}};
-    return syncState(call)
-        .with(call.content.expand("handshake"))
-        .with({{"initComplete", "success"}, {"basecfg", config}, {"assets:l", earlyPictures(call)}});
+    const Json state = syncState(call);
+    // The lobby shows the player's face at once, and the game would otherwise fetch it after all the banners.
+    const Json avatar = Json::Object{{"url", state["userdata"]["avatarUrl"]}, {"crl", state["userdata"]["avatarCrl"]}};
+    return state.with(call.content.expand("handshake"))
+        .with({{"initComplete", "success"}, {"basecfg", config}, {"assets:h", Json::Array{avatar}}, {"assets:l", earlyPictures(call)}});
 }
 
 constexpr Action kActions[] = {

@@ -18,12 +18,20 @@ constexpr JackpotRow kJackpots[] = {
 constexpr Size kRoundButton{44, 44};
 
 // The game writes the amount across the middle.
-void jackpot(Picture& p, const JackpotRow& row) {
+void longJackpot(Picture& p, const JackpotRow& row) {
     const Box board = Box::around(p.box().center(), p.box().w, 60);
     panel(p, board, {.tone = row.tone, .border = 5, .radius = 27});
     well(p, Box::around(board.center(), 176, 36), row.tone, 18);
     title(p, row.text, {board.center().x - 90, board.y - 17, 180, 32},
           {.outline = row.tone.deep, .glow = row.tone.base});
+}
+
+// The same with its name underneath, so that on a lobby icon it stays clear of the machine's.
+void jackpot(Picture& p, const JackpotRow& row) {
+    const Vec2 middle = p.box().center();
+    panel(p, Box::around(middle + Vec2{0, 6}, 184, 54), {.tone = row.tone, .border = 4, .radius = 16});
+    well(p, Box::around(middle - Vec2{0, 2}, 168, 26), row.tone, 11);
+    caption(p, row.text, Box::around(middle + Vec2{0, 19}, 150, 15), {.outline = row.tone.deep});
 }
 
 // The game writes the rate 21 above the middle.
@@ -43,7 +51,7 @@ void addBadges(Package& package) {
     for (const JackpotRow& row : kJackpots) {
         const std::string name = row.name;
         sheet.add(name + ".png", {204, 112}, [&row](Picture& p) { jackpot(p, row); });
-        sheet.add(name + "-long.png", {268, 112}, [&row](Picture& p) { jackpot(p, row); });
+        sheet.add(name + "-long.png", {268, 112}, [&row](Picture& p) { longJackpot(p, row); });
     }
     sheet.add("jackpot-button-show.png", kRoundButton, [](Picture& p) { arrowButton(p, 0); });
     sheet.add("jackpot-button-hide.png", kRoundButton, [](Picture& p) { arrowButton(p, 180); });

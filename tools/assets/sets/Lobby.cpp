@@ -15,7 +15,7 @@ struct IconRow {
 
 constexpr IconRow kMedals[] = {
     {"leaderboards", "trophy", "LEADERS", kSapphire},
-    {"friends", "people-hugging", "FRIENDS", kTeal},
+    {"friends", "handshake", "FRIENDS", kTeal},
     {"collections", "crown", "COLLECTION", kRuby},
 };
 
@@ -36,7 +36,7 @@ void medal(Picture& p, const IconRow& row) {
     const Vec2 center{p.box().w / 2, 36};
     badge(p, Box::around(center, 68), {.tone = row.tone});
     figure(p, row.icon, Box::around(center - Vec2{0, 3}, 44), {.shadow = kIconShadow});
-    caption(p, row.text, Box::around({center.x, 72}, p.box().w - 2, 17));
+    caption(p, row.text, Box::around({center.x, 72}, p.box().w - 2, 14));
 }
 
 void wideButton(Picture& p, const IconRow& row) {
@@ -47,7 +47,7 @@ void wideButton(Picture& p, const IconRow& row) {
 
 // The raised middle of the bar, which the wheel sinks into.
 void dais(Picture& p) {
-    const Path shape = Path::parse("M 130 110 Q 150 14 230 14 L 730 14 Q 810 14 830 110 Z");
+    const Path shape = Path::parse("M 168 110 Q 160 14 220 14 L 740 14 Q 800 14 792 110 Z");
     p.draw(shape, {.fill = Ink::vertical({kRoyal.base, kRoyal.dark, kRoyal.deep}),
                    .inner = {10, kRoyal.deep.alpha(0.8f)},
                    .outline = {4, kGold.band()},
@@ -58,7 +58,7 @@ void dais(Picture& p) {
 void wheelBody(Picture& p) {
     constexpr int kCount = 2 * std::size(kSectors);
     constexpr float kAngle = 360.0f / kCount;
-    constexpr float kRadius = 92;
+    constexpr float kRadius = 86;
     const Vec2 hub = p.box().center();
 
     p.draw(Path::circle(hub, kRadius + 13),
@@ -67,7 +67,7 @@ void wheelBody(Picture& p) {
         const Path sector = Path::wedge(hub, kRadius, i * kAngle, (i + 1) * kAngle);
         p.fill(sector, kSectors[i % std::size(kSectors)].base);
         p.stroke(sector, 1.6f, kGold.light);
-        p.fill(Path::star(Box::around(hub + polar((i + 0.5f) * kAngle, 77), 15)), kShine.alpha(0.9f));
+        p.fill(Path::star(Box::around(hub + polar((i + 0.5f) * kAngle, 72), 15)), kShine.alpha(0.9f));
     }
     p.fill(Path::circle(hub, kRadius), Ink::radial({{0.3, kShade.alpha(0.6f)}, {0.8, kShade.alpha(0)}, {1.0, kShade.alpha(0.3f)}}));
     p.stroke(Path::circle(hub, kRadius), 2, kGold.deep);
@@ -84,7 +84,7 @@ void wheelCover(Picture& p) {
 // What takes the taps on the wheel: clear but for the pointer.
 void wheelPointer(Picture& p) {
     const float x = p.box().w / 2;
-    const Path pointer = Path::polygon({{x - 13, 6}, {x + 13, 6}, {x, 38}}).rounded(4);
+    const Path pointer = Path::polygon({{x - 13, 20}, {x + 13, 20}, {x, 48}}).rounded(4);
     p.draw(pointer, {.fill = kRuby.candy(),
                      .gloss = 0.5f,
                      .outline = {2.5f, kGold.metal()},

@@ -1,3 +1,4 @@
+#include "backend/InAppNotificationsManager.h"
 #include "gallery/Camera.h"
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
@@ -9,12 +10,14 @@ struct Shot {
     const char* name;
     kRewardType type;
     UserCurrency reward = {};
+    int doublePrice = 0;
+    const char* picture = "";
 };
 
 const Shot kShots[] = {
     {"free-spins", kRewardTypeFreeSpins, {.cx = 10}},
-    {"bonus-game", kRewardTypeBonusGame, {.coins = UserMoney{48'000}}},
-    {"level-up", kRewardTypeLevelUp, {.coins = UserMoney{25'000}}},
+    {"bonus-game", kRewardTypeBonusGame, {.coins = UserMoney{48'000}}, 5},
+    {"level-up", kRewardTypeLevelUp, {.coins = UserMoney{25'000}}, 3},
     {"coins", kRewardTypeReward, {.coins = UserMoney{150'000}}},
     {"gems", kRewardTypeReward, {.gems = 25}},
     {"bonus-points", kRewardTypeReward, {.bonusPoints = 40}},
@@ -24,18 +27,22 @@ const Shot kShots[] = {
     {"big-win", kRewardTypeBigWin, {.coins = UserMoney{1'250'000}}},
     {"free-spins-complete", kRewardTypeFreeSpinsComplete, {.coins = UserMoney{86'400}}},
     {"jackpot", kRewardTypeJackpot, {.coins = UserMoney{10'000'494}}},
+    {"collection-item", kRewardTypeCollectionItem, {}, 0, "backend/item-amulet.png"},
 };
 
-// Offline, so that no news comes between the camera and the popup.
 void showRewards(Camera& camera) {
-    Game game{camera.setup({.level = 4, .online = false})};
+    Game game{camera.setup({.level = 2})};
+    game.wait(2);
     for (const Shot& shot : kShots) {
         SceneManager::manager().runSceneReward(
             RewardParamsStruct{.type = shot.type,
                                .reward = shot.reward,
-                               .gameplayId = kGameplayTarquell,
-                               .buttonCollect = {.visible = true, .caption = "Collect"}});
-        game.wait(3);
+                               .gameplayId = kGameplayPellimar,
+                               .buttonCollect = {.visible = true, .caption = "Collect"},
+.buttonDouble = {.visible = shot.doublePrice > 0, .caption = "Double", .value = shot.doublePrice},
+.backgroundSprite = shot.picture});
+        InAppNotificationsManager::manager().removeVisibleNotificationAndCleanQueue();
+        game.wait(3.5);
         camera.shoot(std::string{"reward-"} + shot.name);
         game.scene<DummyScene>()->close();
         game.wait(1);

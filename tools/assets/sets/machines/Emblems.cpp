@@ -161,8 +161,13 @@ void machineIcon(Picture& p, Box box, const Theme& theme) {
         p.fill(Path::rect(tile.part(0, 0.6f, 1, 0.4f)), Ink::vertical({theme.tone.deep.alpha(0), theme.tone.deep}));
     });
     frame(p, tile, {.metal = theme.metal, .width = unit * 0.05f, .radius = unit * 0.16f});
-    subject(p, theme.hero, box.part(0.18f, 0.08f, 0.64f, 0.64f), theme.face);
-    logo(p, box.part(0.01f, 0.61f, 0.98f, 0.27f), theme);
+    subject(p, theme.hero, box.part(0.2f, 0.07f, 0.6f, 0.6f), theme.face);
+    logo(p, box.part(0.05f, 0.55f, 0.9f, 0.23f), theme);
+    // A jackpot's badge takes the place of the stars.
+    for (int i = -2; i <= 2; ++i) {
+        const Box star = Box::around(box.at(0.5f + 0.1f * i, 0.835f), unit * (0.095f - 0.015f * std::abs(i)));
+        p.draw(Path::star(star), {.fill = kGold.metal(), .outline = {unit * 0.006f, kGold.deep}});
+    }
     sparkle(p, tile.at(0.9f, 0.07f), unit * 0.07f);
 }
 
