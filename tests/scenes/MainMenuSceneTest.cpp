@@ -2,20 +2,20 @@
 
 #include "app/AppConfig.h"
 #include "app/CfgGameplay.h"
-#include "core/UserStoreManager.h"
 #include "core/PlexoraBasicGateway.h"
+#include "core/UserStoreManager.h"
 #include "dialogs/UnlockBoxNode.h"
 #include "engine/headless/MemoryStore.h"
 #include "engine/headless/ScriptedHttp.h"
 #include "minigames/BonusGameWheelOfFortuneNode.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/RewardScene.h"
+#include "scenes/SceneManager.h"
 #include "support/BonusPlayer.h"
+#include "support/Game.h"
 #include "support/PlayedHost.h"
 #include "widgets/GameIconNode.h"
-#include "scenes/MainMenuScene.h"
-#include "scenes/SceneManager.h"
-#include "support/Game.h"
 #include "widgets/GameIconsListNode.h"
 
 namespace {
@@ -29,7 +29,8 @@ void withhold(Game& game, const std::string& action) {
 }
 
 void expectWheelOfFortune(Game& game) {
-    game.waitUntil("the wheel of fortune", [&] { return game.find<BonusGameWheelOfFortuneNode>(); }, 10);
+    game.waitUntil(
+        "the wheel of fortune", [&] { return game.find<BonusGameWheelOfFortuneNode>(); }, 10);
 }
 
 TEST(Lobby, AnOpenMachineStartsAndALockedOneOffersItsUnlock) {
@@ -44,9 +45,19 @@ TEST(Lobby, AnOpenMachineStartsAndALockedOneOffersItsUnlock) {
     game.waitForScene<GameplayScene>();
 }
 
+TEST(Lobby, ThePicturesInViewAreFetchedFirst) {
+    Game game;
+    game.wait(3);
+    for (const Node* marker : game.findAll("processing-marker.png")) {
+        const Vec2 place = marker->toWorld({});
+        EXPECT_GT(place.x, GameSetup{}.frame.width) << "at height " << place.y;
+    }
+}
+
 TEST(Lobby, TheSocialButtonsComeWithTheSecondLevelAndAreDimOffline) {
     Game game{{.online = false}};
-    EXPECT_FALSE(game.shows("btn-leaderboards.png") || game.shows("btn-collections.png") || game.shows("btn-quests.png"));
+    EXPECT_FALSE(game.shows("btn-leaderboards.png") || game.shows("btn-collections.png") ||
+                 game.shows("btn-quests.png"));
     EXPECT_EQ(game.find("btn-gifts.png")->opacity(), 100);
 
     PlexoraBasicGateway::gateway().setLevel(2);
@@ -180,7 +191,8 @@ TEST(ExitAlert, LeavesOnlyOnYesAndSavesFirst) {
     game.host->press("Yes");
     const auto savedBefore = store->saved;
     UserStoreManager::manager().setGemsAmount(77);
-    game.waitUntil("the exit", [&] { return game.host->exitStatus() == 0; }, 1);
+    game.waitUntil(
+        "the exit", [&] { return game.host->exitStatus() == 0; }, 1);
     EXPECT_NE(store->saved, savedBefore);
 }
 

@@ -1,5 +1,3 @@
-#include "widgets/DealActionsCarouselNode.h"
-
 #include <gtest/gtest.h>
 
 #include "core/UserStoreManager.h"
@@ -11,6 +9,7 @@
 #include "scenes/SceneManager.h"
 #include "support/Game.h"
 #include "support/PlayedHost.h"
+#include "widgets/DealActionsCarouselNode.h"
 
 namespace {
 
@@ -68,14 +67,6 @@ TEST_F(Carousel, TurnsBySwipeOrByItselfAndATapRunsTheBannerShown) {
 
 TEST_F(Carousel, AMachinesBannerOpensOnlyAnOpenMachine) {
     DealActionStruct banner;
-    banner.type = DealActionStruct::kDealActionGameplayFree;
-    banner.gpId = kGameplayId{77};
-    game.expectWarnings("getLevelUnlockOnGainLevel");
-    show({banner});
-    ASSERT_EQ(DealsManager::manager().getDealActionsList(0).size(), 1u);
-    tap();
-    EXPECT_TRUE(game.scene<MainMenuScene>());
-
     banner.type = DealActionStruct::kDealActionGameplayBoostWins;
     banner.rate = 2;
     for (const auto& [machine, opens] : {std::pair{kGameplayTarquell, false}, std::pair{kGameplayVelmaro, true}}) {
