@@ -26,19 +26,15 @@ namespace {
 using tarvol::Helper;
 
 constexpr kBonusGameId kGames[] = {
-    kBonusGameNineCards, kBonusGameWheelOfFortune, kBonusGameJackpot, kBonusGameVelmaro, kBonusGameBramblo, kBonusGameNusqeth, kBonusGameGrevholm, kBonusGamePumbrel, kBonusGameJolvenna, kBonusGameOskavir, kBonusGameRosquin, kBonusGameDontasco,
+    kBonusGameNineCards, kBonusGameWheelOfFortune, kBonusGameJackpot,  kBonusGameVelmaro,
+    kBonusGameBramblo,   kBonusGameNusqeth,        kBonusGameGrevholm, kBonusGamePumbrel,
+    kBonusGameJolvenna,  kBonusGameOskavir,        kBonusGameRosquin,  kBonusGameDontasco,
     kBonusGameTuttavel,  kBonusGameYulbrand,       kBonusGameHarpello, kBonusGameTrapezzo,
 };
 
 constexpr const char* kReport = "a.bonusgame.complete";
 constexpr const char* kQuarterStep = "btn-inc-multiplier-0x25.png";
 constexpr int kDoublePrice = 3;
-
-// A prize that fits in a number: its amount, and the glyph of its currency.
-struct Prize {
-    std::int64_t amount = 0;
-    char sign = 'c';
-};
 
 // The field of the report that holds each currency.
 const std::map<char, std::string> kReportFields{{'c', "bgcbrc"},  {'d', "bgcbrg"},  {'b', "bgcbrbp"},
@@ -49,21 +45,6 @@ std::map<char, std::int64_t> wallet() {
     return {{'c', store.getCoinsAmount().value},       {'d', store.getGemsAmount()},
             {'b', store.getBonusPointsAmount()},       {'i', store.getBoostCounts(kBoostType2x)},
             {'o', store.getBoostCounts(kBoostType3x)}, {'p', store.getBoostCounts(kBoostType5x)}};
-}
-
-// Reads an amount in its full form off the screen.
-Prize read(const RewardAmountNode& amount) {
-    Prize prize;
-    for (const Ref<Node>& glyph : amount.children().front()->children()) {
-        const std::string name = static_cast<Sprite&>(*glyph).name().substr(std::string_view("reward/char-").size());
-        if (name.starts_with("1000sep")) continue;
-        if (std::isdigit(name[0])) {
-            prize.amount = prize.amount * 10 + (name[0] - '0');
-        } else {
-            prize.sign = name[0];
-        }
-    }
-    return prize;
 }
 
 class BonusGame : public testing::Test {
@@ -80,7 +61,7 @@ protected:
     }
 
     // The popup is in front of all other amounts.
-    Prize shownPrize() const { return read(*game.find<RewardAmountNode>()); }
+    Prize shownPrize() const { return readPrize(*game.find<RewardAmountNode>()); }
     Game::Fields report() const { return game.calls(kReport).back(); }
 
     // The label of the sector that stands upright under the wheel's pointer.
@@ -201,7 +182,7 @@ TEST_F(BonusGame, TheWheelOfFortunePaysTheSectorUnderItsPointer) {
     for (int spin = 0; spin < 4; ++spin) {
         openBonusGame(game, kBonusGameWheelOfFortune, 0);
         playBonusGame(game);
-        const Prize label = read(static_cast<const RewardAmountNode&>(labelUnderPointer()));
+        const Prize label = readPrize(static_cast<const RewardAmountNode&>(labelUnderPointer()));
         EXPECT_EQ(shownPrize().amount, label.amount);
         EXPECT_EQ(shownPrize().sign, label.sign);
         EXPECT_FALSE(game.shows("back-multiplier.png"));

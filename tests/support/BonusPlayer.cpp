@@ -2,10 +2,12 @@
 
 #include <random>
 
+#include "engine/Sprite.h"
 #include "minigames/BonusGameDummyNode.h"
 #include "minigames/BonusGamePlayScene.h"
 #include "scenes/SceneManager.h"
 #include "support/Game.h"
+#include "widgets/RewardAmountNode.h"
 #include "widgets/RewardNotificationNode.h"
 
 namespace {
@@ -62,4 +64,18 @@ void collectBonusPrize(Game& game) {
     game.tap("Collect");
     game.waitUntil("the bonus game to close",
                    [&] { return !game.scene<BonusGamePlayScene>() && Engine::director().isSettled(); });
+}
+
+Prize readPrize(const RewardAmountNode& amount) {
+    Prize prize;
+    for (const Ref<Node>& glyph : amount.children().front()->children()) {
+        const std::string name = static_cast<Sprite&>(*glyph).name().substr(std::string_view("reward/char-").size());
+        if (name.starts_with("1000sep")) continue;
+        if (std::isdigit(name[0])) {
+            prize.amount = prize.amount * 10 + (name[0] - '0');
+        } else {
+            prize.sign = name[0];
+        }
+    }
+    return prize;
 }

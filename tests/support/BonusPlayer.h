@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "app/GameIds.h"
@@ -9,6 +10,7 @@ class BonusGameDummyNode;
 class Game;
 class ModelLevel;
 class Node;
+class RewardAmountNode;
 
 // Plays any bonus game by touches, knowing nothing of its rules: it taps whatever listens inside the game's node.
 
@@ -27,3 +29,12 @@ void playBonusGame(Game& game);
 
 // Presses "Collect" and waits until the scene has gone.
 void collectBonusPrize(Game& game);
+
+// A prize that fits in a number: its amount, and the glyph of its currency.
+struct Prize {
+    std::int64_t amount = 0;
+    char sign = 'c';
+};
+
+// Reads an amount in its full form off the screen.
+Prize readPrize(const RewardAmountNode& amount);

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "minigames/BonusGameNusqethNode.h"
+#include "minigames/BonusGamePlayScene.h"
+#include "minigames/DoubleGameNusqethNode.h"
+#include "minigames/DoubleGameScene.h"
+#include "slot/JackpotSimpleManager.h"
+#include "support/BonusPlayer.h"
+#include "support/DoubleGamePlayer.h"
+#include "support/Machine.h"
+
+namespace {
+
+// A machine whose bonus game and double-up game are both its own, and a player far from the next level.
+class FromTheMachine : public testing::Test {
+protected:
+    void press(const std::string& caption) {
+        game.waitFor(caption);
+        game.wait(4);
+        game.tap(caption);
+    }
+
+    // Plays the bonus game that is opening, and answers its report.
+    Game::Fields playAndReturn() {
+        const std::int64_t before = game.coins();
+        playBonusGame(game);
+        Game::Fields report = game.calls("a.bonusgame.complete").back();
+        const std::int64_t prize = std::stoll(report["bgcbrc"]) * std::stoi(report["bgcmpu"]);
+        collectBonusPrize(game);
+        machine.playOut();
+        EXPECT_GT(prize, 0);
+        EXPECT_EQ(game.coins(), before + prize);
+        return report;
+    }
+
+    Game game{{.coins = 1'000'000, .level = 60}};
+    Machine machine{game, kGameplayNusqeth};
+};
+
+TEST_F(FromTheMachine, BothTriggersAndTheDoubleButtonLeadIntoTheirGamesAndBack) {
+    machine.spin(machine.gridFor(kSpecialWinActionBonusGame));
+    press("Play Bonus");
+    game.waitForScene<BonusGamePlayScene>();
+    EXPECT_TRUE(game.find<BonusGameNusqethNode>());
+    EXPECT_EQ(std::stoi(playAndReturn()["bgcid"]), kBonusGameNusqeth);
+
+    machine.spin(machine.gridFor(kSpecialWinActionJackpot));
+    game.waitUntil("the jackpot game", [&] { return game.scene<BonusGamePlayScene>() != nullptr; });
+    DealJackpotStruct jackpot; // set only now, as each reply of the backend replaces it
+    jackpot.type = DealJackpotStruct::kTypeStandard;
+    jackpot.amount = 9'000'000;
+    JackpotSimpleManager::manager().setJackpotRecord(kGameplayNusqeth, jackpot);
+    game.waitFor("button-jackpot.png");
+    EXPECT_EQ(std::stoi(playAndReturn()["bgcjpgpid"]), kGameplayNusqeth);
+
+    machine.spin(machine.winningGrid());
+    machine.playOut();
+    game.wait(3);
+    const std::int64_t win = machine.model().state_lastWin.value;
+    const std::int64_t withoutWin = game.coins() - win;
+    game.tap("btn-double.png");
+    game.waitForScene<DoubleGameScene>();
+    EXPECT_TRUE(game.find<DoubleGameNusqethNode>());
+    EXPECT_EQ(game.coins(), withoutWin);
+
+    awaitDoubleGameRound(game);
+    game.tap(*doubleGameChoices(game).front());
+    const bool hasWon = awaitDoubleGameRound(game);
+    if (hasWon) game.tap("btn-take-reward.png");
+    press(hasWon ? "Collect" : "Close");
+    game.waitUntil("the machine", [&] { return machine.isReady(); });
+    EXPECT_EQ(game.coins(), withoutWin + (hasWon ? 2 * win : 0));
+    EXPECT_FALSE(game.shows("btn-double.png"));
+}
+
+} // namespace
