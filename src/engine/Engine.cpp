@@ -93,6 +93,8 @@ ShaderCache& Engine::shaders() {
 
 void Engine::exit(int status) {
     director().clear();
+    // A reply that came in the rest of this frame would find no scene, and what it paid would not be saved.
+    director().stopAnimation();
     store().flush();
     host().exit(status);
 }

@@ -146,4 +146,13 @@ TEST_F(DirectorTest, ExitSettlesEverySceneBeforeItFlushes) {
     EXPECT_EQ(engine.host->exitStatus, 3);
 }
 
+TEST_F(DirectorTest, NoStepFollowsAnExitInTheSameFrame) {
+    director.post([this] {
+        Engine::exit(0);
+        director.post([] { ADD_FAILURE() << "the game went on"; });
+    });
+    director.advance(0.1);
+    EXPECT_EQ(engine.host->exitStatus, 0);
+}
+
 } // namespace
