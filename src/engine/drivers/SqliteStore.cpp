@@ -22,6 +22,11 @@ int execute(sqlite3* database, const char* sql) {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
 }
 
+// These say nothing against the file, which the next launch may well read.
+bool isPassingTrouble(int result) {
+    return result == SQLITE_BUSY || result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_NOMEM;
+}
+
 std::string textAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
@@ -61,7 +66,7 @@ SqliteStore::SqliteStore(std::string file) : path(std::move(file)) {
     database.reset();
     values.clear();
     // The game now runs on its defaults, and those must never land on top of what could not be read.
-    mayWrite = result != SQLITE_BUSY && setAside();
+    mayWrite = !isPassingTrouble(result) && setAside();
 }
 
 int SqliteStore::open() {
@@ -94,7 +99,8 @@ bool SqliteStore::setAside() {
     if (!std::filesystem::exists(path, error)) return !error;
 
     std::string aside = path + ".unreadable";
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) aside = path + ".unreadable" + std::to_string(copy);
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
+        aside = path + ".unreadable" + std::to_string(copy);
     std::error_code ignored; // there may be no log
     std::filesystem::rename(path + "-wal", aside + "-wal", ignored);
     std::filesystem::rename(path, aside, error);

@@ -1,13 +1,13 @@
-#include "engine/drivers/SqliteStore.h"
-
 #include <csignal>
 #include <fstream>
 #include <random>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/drivers/SqliteStore.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -58,6 +58,25 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsSetAside) {
     store.flush();
     EXPECT_EQ(log.warnings.size(), 1u);
     EXPECT_EQ(std::filesystem::file_size(path + ".unreadable"), 5000u);
+    EXPECT_EQ(SqliteStore(path).getInt("coins", 0), 5);
+}
+
+TEST_F(SqliteStoreTest, ALaunchOnAFullDiskLeavesTheSavedGameInPlace) {
+    const auto saveCoins = [this](int coins) {
+        SqliteStore store(path);
+        store.setInt("coins", coins);
+        store.flush();
+    };
+    saveCoins(5);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    saveCoins(1);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
     EXPECT_EQ(SqliteStore(path).getInt("coins", 0), 5);
 }
 
