@@ -62,8 +62,9 @@ void EventLoop::handleMouseButton(const SDL_Event& event) {
     if (event.button.button != SDL_BUTTON_LEFT) return;
     const Vec2 position = display.toFrame({event.button.x, event.button.y});
     if (event.type == SDL_MOUSEBUTTONUP) {
+        // A press that began before the dialog opened must not act beneath it.
+        overlay.isModal() ? Engine::director().touchCancel() : Engine::director().touchUp(position);
         overlay.release(position);
-        Engine::director().touchUp(position);
     } else if (overlay.isModal()) {
         overlay.press(position);
     } else if (Rect{{}, display.frameSize()}.contains(position)) {
