@@ -116,6 +116,10 @@ int main(int argc, char** argv) {
     CommandLine("bench-frames", "Times the frames of the busiest scenes, drawn by the real renderer.")
         .size("the frame in pixels (1280x720)", width, height)
         .parse(argc, argv);
+    if (width < height) {
+        std::fputs("bench-frames: the game is played in landscape only\n", stderr);
+        return 2;
+    }
 
     std::vector<Job> jobs;
     for (const auto& [name, play] : kScenes) {
