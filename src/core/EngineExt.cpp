@@ -52,8 +52,8 @@ std::vector<std::string> EngineExt::createSpriteAnimationFrameNames(const std::s
     return names;
 }
 
-Ref<Sprite> EngineExt::createSpriteWithAnimation(const std::vector<std::string>& frameNames, float frameDelay, bool loop,
-                                                 float startDelay, bool removeWhenDone) {
+Ref<Sprite> EngineExt::createSpriteWithAnimation(const std::vector<std::string>& frameNames, float frameDelay,
+                                                 bool loop, float startDelay, bool removeWhenDone) {
     if (frameNames.empty()) return nullptr;
 
     Action action = animate(frameNames, frameDelay);

@@ -13,14 +13,18 @@ struct Title {
 };
 
 constexpr Title kTitles[] = {
-    {kGameplayQuenvath, "Quenvath Slot"},  {kGameplayDrovask, "Drovask Slot"},    {kGameplayPellimar, "Pellimar"},
-    {kGameplayZindelo, "Zindelo Slot"},    {kGameplayTarquell, "Tarquell Slot"},  {kGameplayHollibrin, "Hollibrin Slot"},
-    {kGameplayGravotte, "Gravotte Slot"},  {kGameplayVelmaro, "Velmaro Slot"},    {kGameplayBramblo, "Bramblo Slot"},
-    {kGameplayNusqeth, "Nusqeth Slot"},    {kGameplayGrevholm, "Grevholm Slot"},  {kGameplayPumbrel, "Pumbrel Slot"},
-    {kGameplayJolvenna, "Jolvenna Slot"},  {kGameplayOskavir, "Oskavir Slot"},    {kGameplayRosquin, "Rosquin Slot"},
-    {kGameplayDontasco, "Dontasco Slot"},  {kGameplayTuttavel, "TuttavelSlots"},  {kGameplayYulbrand, "Yulbrand Slots"},
-    {kGameplayHarpello, "Harpello Slots"}, {kGameplayGyrolet, "Jackpot Gyrolet"}, {kGameplayTrapezzo, "Trapezzo Slots"},
-    {kGameplayElwenna, "Elwenna Slots"},   {kGameplayRoarix, "Jackpot Roarix"},   {kGameplayGemmora, "Gemmora"},
+    {kGameplayQuenvath, "Quenvath Slot"},  {kGameplayDrovask, "Drovask Slot"},
+    {kGameplayPellimar, "Pellimar"},       {kGameplayZindelo, "Zindelo Slot"},
+    {kGameplayTarquell, "Tarquell Slot"},  {kGameplayHollibrin, "Hollibrin Slot"},
+    {kGameplayGravotte, "Gravotte Slot"},  {kGameplayVelmaro, "Velmaro Slot"},
+    {kGameplayBramblo, "Bramblo Slot"},    {kGameplayNusqeth, "Nusqeth Slot"},
+    {kGameplayGrevholm, "Grevholm Slot"},  {kGameplayPumbrel, "Pumbrel Slot"},
+    {kGameplayJolvenna, "Jolvenna Slot"},  {kGameplayOskavir, "Oskavir Slot"},
+    {kGameplayRosquin, "Rosquin Slot"},    {kGameplayDontasco, "Dontasco Slot"},
+    {kGameplayTuttavel, "TuttavelSlots"},  {kGameplayYulbrand, "Yulbrand Slots"},
+    {kGameplayHarpello, "Harpello Slots"}, {kGameplayGyrolet, "Jackpot Gyrolet"},
+    {kGameplayTrapezzo, "Trapezzo Slots"}, {kGameplayElwenna, "Elwenna Slots"},
+    {kGameplayRoarix, "Jackpot Roarix"},   {kGameplayGemmora, "Gemmora"},
     {kGameplayOrvelle, "Orvelle"},         {kGameplaySovrella, "Sovrella Slots"},
 };
 

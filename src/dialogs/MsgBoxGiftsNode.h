@@ -31,6 +31,7 @@ private:
 
     Node* page = nullptr;
     Node* back = nullptr;
-    std::array<Slot, 3> slots{{{GiftManager::kGiftCoins, -250}, {GiftManager::kGiftGems, 0}, {GiftManager::kGiftBonusPoints, 250}}};
+    std::array<Slot, 3> slots{
+        {{GiftManager::kGiftCoins, -250}, {GiftManager::kGiftGems, 0}, {GiftManager::kGiftBonusPoints, 250}}};
     bool isRefreshing = true; // off between a click and the gift's disarming
 };

@@ -14,7 +14,8 @@
 namespace {
 
 // As the server spells them, in the order of `Role` and of `State`.
-constexpr std::array<std::string_view, 5> kRoleNames{"do-invite", "select-all", "select-none", "page-prev", "pave-next"};
+constexpr std::array<std::string_view, 5> kRoleNames{"do-invite", "select-all", "select-none", "page-prev",
+                                                     "pave-next"};
 constexpr std::array<std::string_view, 3> kStateNames{"normal", "selected", "invited"};
 
 constexpr const char* kAvatarKey = "faces"; // part of every cached avatar's name
@@ -148,7 +149,8 @@ void MsgBoxInvitesNode::widgetFbInvites_showPage(int number, Mode mode) {
                  {gridBlock.width * (column - (columns - 1) / 2.0), gridBlock.height * ((rows - 1) / 2.0 - row)});
     }
     if (cells == 0) {
-        const TextStyle style{.font = kFontFjalla, .size = 20, .verticalAlign = VerticalAlign::top, .shadow = kTextShadow};
+        const TextStyle style{
+            .font = kFontFjalla, .size = 20, .verticalAlign = VerticalAlign::top, .shadow = kTextShadow};
         pageContainer->add(TrueTypeLabel::create("No users to invite.\nTry again later.", style));
     }
 

@@ -37,7 +37,9 @@ private:
     static void widgetFbInvites_setBlockVisible(const MsgBoxItemBlockObjects& button, bool isVisible);
 
     static void widgetFbInvites_invitesList_reset() { selection.clear(); }
-    static void widgetFbInvites_invitesList_add(const std::string& id, const std::string& name) { selection[id] = name; }
+    static void widgetFbInvites_invitesList_add(const std::string& id, const std::string& name) {
+        selection[id] = name;
+    }
     static void widgetFbInvites_invitesList_remove(const std::string& id) { selection.erase(id); }
     static bool widgetFbInvites_invitesList_isExists(const std::string& id) { return selection.contains(id); }
     static std::vector<std::string> widgetFbInvites_invitesList_getInviteIds();

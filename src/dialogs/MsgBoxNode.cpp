@@ -162,8 +162,9 @@ void MsgBoxNode::drawContent_header(const MsgBoxHeader& header) {
                          header.expireTime);
     }
     if (!header.posterUrl.empty()) {
-        contentRoot->add(RemoteImageNode::create(header.posterUrl, header.posterCrl, LoadImageQueueStruct::kPriorityHigh),
-                         {0, 265}, kZPoster);
+        contentRoot->add(
+            RemoteImageNode::create(header.posterUrl, header.posterCrl, LoadImageQueueStruct::kPriorityHigh), {0, 265},
+            kZPoster);
     }
 }
 

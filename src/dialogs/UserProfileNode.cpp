@@ -4,13 +4,13 @@
 #include "backend/ServerQueryManager.h"
 #include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
+#include "dialogs/MsgBoxNode.h"
 #include "economy/FacebookManager.h"
 #include "scenes/DummyScene.h"
 #include "widgets/BadgeCounterNode.h"
 #include "widgets/LevelStarNode.h"
 #include "widgets/Pictures.h"
 #include "widgets/RemoteImageNode.h"
-#include "dialogs/MsgBoxNode.h"
 #include "widgets/TextStyles.h"
 
 namespace {

@@ -178,7 +178,8 @@ Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position) {
     return tween(seconds, [=](Node& start) {
         return [=, from = start.position()](Node& node, float t) {
             const Vec2 middle = mix(control1, control2, t);
-            node.setPosition(mix(mix(mix(from, control1, t), middle, t), mix(middle, mix(control2, position, t), t), t));
+            node.setPosition(
+                mix(mix(mix(from, control1, t), middle, t), mix(middle, mix(control2, position, t), t), t));
         };
     });
 }

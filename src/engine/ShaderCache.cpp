@@ -7,8 +7,8 @@ std::shared_ptr<Shader> ShaderCache::load(const std::string& vertexFile, const s
     std::shared_ptr<Shader>& shader = shaders[{vertexFile, fragmentFile}];
     if (shader) return shader;
     return shader = loadAsset("shader", vertexFile, [&](const std::string& vertex) {
-        return loadAsset("shader", fragmentFile, [&](const std::string& fragment) {
-            return Engine::display().compileShader(vertex, fragment);
-        });
-    });
+               return loadAsset("shader", fragmentFile, [&](const std::string& fragment) {
+                   return Engine::display().compileShader(vertex, fragment);
+               });
+           });
 }

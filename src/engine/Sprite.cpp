@@ -20,7 +20,8 @@ std::shared_ptr<const SpriteFrame> frameOfFile(const std::string& name) {
     const auto texture = isFile(name) ? Engine::textures().load(name) : nullptr;
     if (!texture) return nullptr;
     const Size size{texture->size().width, texture->size().height};
-    return std::make_shared<SpriteFrame>(SpriteFrame{name, TextureRegion::of(texture, texture->whole()), size, {{}, size}});
+    return std::make_shared<SpriteFrame>(
+        SpriteFrame{name, TextureRegion::of(texture, texture->whole()), size, {{}, size}});
 }
 
 } // namespace
@@ -57,10 +58,10 @@ void Sprite::draw(Canvas& canvas, const Transform& toWorld) {
 Transform Sprite::mirrored(const Transform& toWorld) const {
     if (!flippedX && !flippedY) return toWorld;
     return toWorld * Transform{
-        .xAxis = {flippedX ? -1 : 1, 0},
-        .yAxis = {0, flippedY ? -1 : 1},
-        .origin = {flippedX ? frame->size.width : 0, flippedY ? frame->size.height : 0},
-    };
+                         .xAxis = {flippedX ? -1 : 1, 0},
+                         .yAxis = {0, flippedY ? -1 : 1},
+                         .origin = {flippedX ? frame->size.width : 0, flippedY ? frame->size.height : 0},
+                     };
 }
 
 Action animate(const std::vector<std::string>& frameNames, float secondsPerFrame) {
@@ -72,9 +73,9 @@ Action animate(const std::vector<std::string>& frameNames, float secondsPerFrame
 
     const auto count = static_cast<double>(frames->size());
     return {count * secondsPerFrame, [=](Action::Take& take) -> Action::Playback {
-        return [=, &sprite = dynamic_cast<Sprite&>(take.node)](double seconds) {
-            const double reached = secondsPerFrame > 0 ? seconds / secondsPerFrame + kFrameTolerance : count;
-            sprite.setFrame((*frames)[static_cast<std::size_t>(std::clamp(reached, 0.0, count - 1))]);
-        };
-    }};
+                return [=, &sprite = dynamic_cast<Sprite&>(take.node)](double seconds) {
+                    const double reached = secondsPerFrame > 0 ? seconds / secondsPerFrame + kFrameTolerance : count;
+                    sprite.setFrame((*frames)[static_cast<std::size_t>(std::clamp(reached, 0.0, count - 1))]);
+                };
+            }};
 }

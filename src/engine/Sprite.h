@@ -44,5 +44,6 @@ private:
     bool flippedY = false;
 };
 
-// For a sprite: shows the sheet frames one after another and keeps the last. Names that no loaded sheet has are skipped.
+// For a sprite: shows the sheet frames one after another and keeps the last. Names that no loaded sheet has are
+// skipped.
 Action animate(const std::vector<std::string>& frameNames, float secondsPerFrame);

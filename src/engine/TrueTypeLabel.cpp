@@ -17,7 +17,8 @@ constexpr float kLargestRaster = 192;
 // Text at rest gets glyphs of just its size. Text that is growing or shrinking makes do with two sizes an octave, so
 // that an animation does not flood the atlas.
 float rasterSize(float pixelsPerEm, bool isAtRest) {
-    const float size = isAtRest ? std::round(2 * pixelsPerEm) / 2 : std::exp2(std::ceil(2 * std::log2(pixelsPerEm)) / 2);
+    const float size =
+        isAtRest ? std::round(2 * pixelsPerEm) / 2 : std::exp2(std::ceil(2 * std::log2(pixelsPerEm)) / 2);
     return std::clamp(size, kSmallestRaster, kLargestRaster);
 }
 

@@ -14,7 +14,8 @@ void BottomBarInAnyNode::initialize(GameEventsProtocol* events, kBottomBarType t
     BottomBarNode::initialize(events, type);
     setSize(kPlainSize);
     addStretchedBack();
-    addGlowSweep(this, {.start = center() + Vec2{0, 25}, .endY = center().y - 100, .waitBefore = 0.75f, .waitAfter = 5});
+    addGlowSweep(this,
+                 {.start = center() + Vec2{0, 25}, .endY = center().y - 100, .waitBefore = 0.75f, .waitAfter = 5});
 }
 
 void BottomBarInAnyNode::showButtons(const std::vector<Ref<StdButtonNode>>& buttons, bool animated) {

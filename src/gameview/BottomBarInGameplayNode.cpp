@@ -8,6 +8,7 @@
 #include "core/HelperLabel.h"
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
+#include "dialogs/MsgBoxNode.h"
 #include "economy/DealsManager.h"
 #include "gameview/BoostsPanelNode.h"
 #include "gameview/HelperFlyGems.h"
@@ -23,7 +24,6 @@
 #include "widgets/MiniBadgeActionNode.h"
 #include "widgets/Pictures.h"
 #include "widgets/RewardAmountNode.h"
-#include "dialogs/MsgBoxNode.h"
 #include "widgets/TextStyles.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "core/PlexoraBasicGateway.h"
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
+#include "dialogs/MsgBoxNode.h"
 #include "economy/FacebookManager.h"
 #include "economy/GiftManager.h"
 #include "gameview/HelperUI.h"
@@ -18,7 +19,6 @@
 #include "scenes/SceneManager.h"
 #include "widgets/BadgeCounterNode.h"
 #include "widgets/Pictures.h"
-#include "dialogs/MsgBoxNode.h"
 #include "widgets/TextStyles.h"
 
 namespace {
@@ -99,8 +99,10 @@ void BottomBarInMainmenuNode::addGiftsButton() {
     };
     onlineButtons.push_back(add(tapPicture(kFolder + "btn-gifts.png", openGifts), kMiddle + Vec2{-211, -10}));
 
-    BadgeCounterNode* badge = add(BadgeCounterNode::create(BadgeCounterNode::kBadgeBlue, true), kMiddle + Vec2{-130, 20});
-    every(0.33f, "GiftBadgeUpdater", [badge] { badge->setValue(GiftManager::manager().getReadyToCollectGiftsCount()); });
+    BadgeCounterNode* badge =
+        add(BadgeCounterNode::create(BadgeCounterNode::kBadgeBlue, true), kMiddle + Vec2{-130, 20});
+    every(0.33f, "GiftBadgeUpdater",
+          [badge] { badge->setValue(GiftManager::manager().getReadyToCollectGiftsCount()); });
 }
 
 void BottomBarInMainmenuNode::addWheel() {
@@ -109,9 +111,8 @@ void BottomBarInMainmenuNode::addWheel() {
     explosion->setVisible(false);
 
     wheelBody = add(picture(kFolder + "wheel-body.png"), kWheelPosition);
-    every(0.02f, "RotateWheel", [this] {
-        wheelBody->setRotation(normalizeRotationValue(wheelBody->rotation() + (isSpinReady ? 2 : 0.4f)));
-    });
+    every(0.02f, "RotateWheel",
+          [this] { wheelBody->setRotation(normalizeRotationValue(wheelBody->rotation() + (isSpinReady ? 2 : 0.4f))); });
     wheelCover = add(picture(kFolder + "wheel-over.png"), kWheelPosition);
     wheelLabel = add(TrueTypeLabel::create("", barText(20, {200, 80})), kWheelPosition);
     wheelLoader = add(processingMarker(), kWheelPosition);

@@ -1,10 +1,10 @@
 #include "gameview/JackpotDrawerNode.h"
 
 #include "core/Helper.h"
+#include "dialogs/MsgBoxNode.h"
 #include "scenes/DummyScene.h"
 #include "slot/JackpotSimpleManager.h"
 #include "widgets/JackpotBadgeNode.h"
-#include "dialogs/MsgBoxNode.h"
 #include "widgets/Pictures.h"
 
 namespace {
@@ -39,9 +39,7 @@ Ref<JackpotDrawerNode> JackpotDrawerNode::create(GameEventsProtocol* events, kGa
     if (!record.msgbox.empty()) {
         const std::string id = tarvol::Helper::replaceAll(record.msgbox, "{GAMEPLAY_ID}", std::to_string(gameplayId));
         badge->add(tapPicture("ui-badges/jackpot-button-info.png",
-                              [scene = events->objScene(), id] {
-                                  MsgBoxNode::show(scene, id);
-                              }),
+                              [scene = events->objScene(), id] { MsgBoxNode::show(scene, id); }),
                    record.imageOffset - kButtonOffset, kZButtons);
     }
     badge->add(tapPicture("ui-badges/jackpot-button-hide.png", [self] { self->setExpanded(false); }),

@@ -5,6 +5,7 @@
 
 #include "backend/SyncManager.h"
 #include "core/SoundsManager.h"
+#include "dialogs/MsgBoxNode.h"
 #include "gameview/BoostsPanelNode.h"
 #include "gameview/BottomBarInGameplayNode.h"
 #include "gameview/HelperFlyBooster.h"
@@ -19,7 +20,6 @@
 #include "slot/RewardManager.h"
 #include "slot/SpellbookManager.h"
 #include "slot/SpinSequenceManager.h"
-#include "dialogs/MsgBoxNode.h"
 #include "widgets/RewardParamsStruct.h"
 
 namespace {

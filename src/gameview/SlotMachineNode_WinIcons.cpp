@@ -135,7 +135,8 @@ float SlotMachineNode::winIconStartWinAnimation(UserMoney coins, SlotMachineIcon
     Node* back = winBacksLayer->add(SMWinLineBorderBackNode::create(), position, kZCell);
     Node* frame = winFramesLayer->add(SMWinLineBorderFrameNode::create(line), position, kZCell);
     if (coins > 0) {
-        frame->add(SMWinLineWinValueNode::create(line, coins), winValueOffset(position - center()))->setTag(kWinValueTag);
+        frame->add(SMWinLineWinValueNode::create(line, coins), winValueOffset(position - center()))
+            ->setTag(kWinValueTag);
     }
 
     IntroCues cues;

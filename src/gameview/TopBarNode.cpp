@@ -14,6 +14,7 @@
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
 #include "dialogs/DealBannerNode.h"
+#include "dialogs/MsgBoxNode.h"
 #include "dialogs/PiggyBoxNode.h"
 #include "economy/DealsManager.h"
 #include "engine/Menu.h"
@@ -22,7 +23,6 @@
 #include "widgets/BadgeCounterNode.h"
 #include "widgets/Pictures.h"
 #include "widgets/RemoteImageNode.h"
-#include "dialogs/MsgBoxNode.h"
 #include "widgets/TextStyles.h"
 
 namespace {

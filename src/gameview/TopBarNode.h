@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-
 #include "engine/Node.h"
 #include "scenes/GameEventsProtocol.h"
 

@@ -8,13 +8,13 @@
 #include "platform/StoreKitGateway.h"
 
 // Each of these forwards com.tarvol.<javaClass>.<method> to the gateway's method of the same name.
-#define FORWARD(javaClass, Gateway, method)                               \
+#define FORWARD(javaClass, Gateway, method)                                   \
     JAVA_ENTRY void Java_com_tarvol_##javaClass##_##method(JNIEnv*, jclass) { \
-        enterGame([] { Gateway::gateway().method(); });                   \
+        enterGame([] { Gateway::gateway().method(); });                       \
     }
-#define FORWARD_TEXT(javaClass, Gateway, method)                                              \
+#define FORWARD_TEXT(javaClass, Gateway, method)                                                \
     JAVA_ENTRY void Java_com_tarvol_##javaClass##_##method(JNIEnv* env, jclass, jstring text) { \
-        enterGame([=] { Gateway::gateway().method(fromJava(*env, text)); });                  \
+        enterGame([=] { Gateway::gateway().method(fromJava(*env, text)); });                    \
     }
 
 FORWARD(Nimbrel_AdRewardedVideo, NimbrelGateway, didCompleteRewardedVideo)

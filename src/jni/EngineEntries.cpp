@@ -65,7 +65,8 @@ JAVA_ENTRY jstring Java_com_tarvol_Engine_launch(JNIEnv* env, jclass, jstring pa
     try {
         const Size frame{width, height};
         launch(fromJava(*env, package), fromJava(*env, data),
-               hasContext ? std::make_shared<GlDisplay>(frame) : std::make_shared<SdlDisplay>(frame, SdlDisplay::Mode::window),
+               hasContext ? std::make_shared<GlDisplay>(frame)
+                          : std::make_shared<SdlDisplay>(frame, SdlDisplay::Mode::window),
                std::make_shared<JniHost>(*env, fromJava(*env, language)));
         return nullptr;
     } catch (const std::runtime_error& error) {

@@ -109,7 +109,8 @@ void BonusGameBrambloNode::addHeading() {
     if (!model) return;
 
     logoLayer->add(picture("bonus-game/totalbet-button.png"), kStakePosition);
-    auto* stake = rewardsLayer->add(RewardAmountNode::createWithCoinsFull(model->state_lastSpin.totalBet), kStakePosition);
+    auto* stake =
+        rewardsLayer->add(RewardAmountNode::createWithCoinsFull(model->state_lastSpin.totalBet), kStakePosition);
     stake->setScale(kPrizeScale);
     stake->setVisibleContentSizeLimit(Size{254, 1} * (1 / kPrizeScale));
 }
@@ -158,8 +159,8 @@ void BonusGameBrambloNode::shakeVine(int index) {
 
     for (const Leaves& leaves : kLeaves) {
         const std::string frames = "99999:" + std::to_string(leaves.blankFrames) + ";18-58;";
-        const auto falling =
-            EngineExt::createSpriteWithAnimation("bonus-game/anim-leaves/f%02d.png", frames, kFrameDelay, false, 0, true);
+        const auto falling = EngineExt::createSpriteWithAnimation("bonus-game/anim-leaves/f%02d.png", frames,
+                                                                  kFrameDelay, false, 0, true);
         coconutsLayer->add(falling, position + leaves.offset)->setScale(leaves.scale);
         after(leaves.blankFrames * kFrameDelay,
               [] { play("bramblo-bonus-leaves" + std::to_string(Helper::getRandInt(1, 5))); });
@@ -202,8 +203,10 @@ void BonusGameBrambloNode::execSuperBonusGameLogic() {
 
     const int coinsSide = Helper::getRandInt(1, 100) % 2 == 1 ? -1 : 1;
     coinsChestPosition = {coinsSide * kChestX, kChestY};
-    emptyChestMenu = slideInChest(chestsLayer, -coinsSide, "bonus-game/check-empty.png", [this] { clickOnEmptyChest(); });
-    coinsChestMenu = slideInChest(chestsLayer, coinsSide, "bonus-game/check-coins.png", [this] { clickOnCoinsChest(); });
+    emptyChestMenu =
+        slideInChest(chestsLayer, -coinsSide, "bonus-game/check-empty.png", [this] { clickOnEmptyChest(); });
+    coinsChestMenu =
+        slideInChest(chestsLayer, coinsSide, "bonus-game/check-coins.png", [this] { clickOnCoinsChest(); });
     play("bramblo-bonus-drop");
 }
 

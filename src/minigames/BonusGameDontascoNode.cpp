@@ -21,7 +21,8 @@ struct Content {
 
 Content contentOf(int value) {
     if (value == 0) return {"empty", 1, "std-double-bad"};
-    const UserMoney share = RewardManager::manager().bonusgameGetCoinsRewardInRound(kBonusGameDontasco, value, kBestValue);
+    const UserMoney share =
+        RewardManager::manager().bonusgameGetCoinsRewardInRound(kBonusGameDontasco, value, kBestValue);
     if (value < kFirstGoldValue) return {"money", share * 0.75, "std-show-reward-unlock"};
     return {"gold", share * 1.5, "std-show-reward-freespins"};
 }

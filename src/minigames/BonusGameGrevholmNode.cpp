@@ -14,7 +14,8 @@ struct Grave {
 };
 
 constexpr Grave kGraves[]{
-    {{-342, -103}, {5, 18}}, {{-148, -49}, {0, 0}}, {{97, -59}, {-8, 10}}, {{290, -112}, {7, 0}}, {{379, 115}, {15, 18}},
+    {{-342, -103}, {5, 18}}, {{-148, -49}, {0, 0}},  {{97, -59}, {-8, 10}},
+    {{290, -112}, {7, 0}},   {{379, 115}, {15, 18}},
 };
 constexpr float kStartDelay = 1.25f;
 
@@ -22,12 +23,12 @@ constexpr float kStartDelay = 1.25f;
 
 BonusGameGrevholmNode::BonusGameGrevholmNode()
     : BonusGameTplUntilStopNode(kBonusGameGrevholm, {.openSound = "grevholm-bonus-open-coffin",
-                                 .winSound = "grevholm-bonus-win",
-                                 .looseSound = "grevholm-bonus-loose",
-                                 .startDelay = kStartDelay,
-                                 .revealDelay = 0.75f,
-                                 .roundDelay = 0.9f,
-                                 .closingDelay = 1.5f}) {
+                                                     .winSound = "grevholm-bonus-win",
+                                                     .looseSound = "grevholm-bonus-loose",
+                                                     .startDelay = kStartDelay,
+                                                     .revealDelay = 0.75f,
+                                                     .roundDelay = 0.9f,
+                                                     .closingDelay = 1.5f}) {
     background = "gfx-grevholm/background.bonus.jpg";
     rulesText = "CLICK ON GRAVES & COLLECT COINS.\nKNIFE WILL STOP GAME";
     startEffect = "grevholm-bonus-start";

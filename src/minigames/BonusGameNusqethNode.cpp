@@ -136,7 +136,8 @@ void BonusGameNusqethNode::revealCoins(Vec2 position) {
 void BonusGameNusqethNode::showRoundCoins(Vec2 position) {
     Node* amount = add(RewardAmountNode::createWithCoinsFull(roundCoins), position);
     amount->setScale(kTinyScale);
-    amount->run(sequence(scaleTo(0.5f, kPrizeScale), easeIn(1.5f, spawn(moveBy(2, {0, 100}), fadeOut(2))), removeSelf()));
+    amount->run(
+        sequence(scaleTo(0.5f, kPrizeScale), easeIn(1.5f, spawn(moveBy(2, {0, 100}), fadeOut(2))), removeSelf()));
     play("std-coins-waterfall");
     reward_incCoins(roundCoins);
 }
@@ -153,7 +154,8 @@ void BonusGameNusqethNode::plateAnimationDidComplete(bool wasSkull) {
         setIsAllowUserAction(true);
     } else {
         const Action pulse = sequence(call([] { play("std-magic-v0"); }), scaleTo(0.33f, 1.15f), scaleTo(0.33f, 0.9f));
-        sun->run(sequence(delay(0.5f), repeat(5, pulse), scaleTo(0.5f, kTinyScale), call([this] { doBonusMultiply(); })));
+        sun->run(
+            sequence(delay(0.5f), repeat(5, pulse), scaleTo(0.5f, kTinyScale), call([this] { doBonusMultiply(); })));
     }
 }
 

@@ -14,12 +14,12 @@ constexpr float kTorchScale = 0.75f;
 
 BonusGamePumbrelNode::BonusGamePumbrelNode()
     : BonusGameTplUntilStopNode(kBonusGamePumbrel, {.openSound = "pumbrel-bonus-open-one",
-                                 .winSound = "pumbrel-bonus-win",
-                                 .looseSound = "pumbrel-bonus-loose",
-                                 .startDelay = 0.33f,
-                                 .revealDelay = 1,
-                                 .roundDelay = 0.2f,
-                                 .closingDelay = 1}) {
+                                                    .winSound = "pumbrel-bonus-win",
+                                                    .looseSound = "pumbrel-bonus-loose",
+                                                    .startDelay = 0.33f,
+                                                    .revealDelay = 1,
+                                                    .roundDelay = 0.2f,
+                                                    .closingDelay = 1}) {
     background = "gfx-pumbrel/background.double.jpg";
     rulesText = "OPEN COFFINS AND COLLECT COINS.\nEMPTY COFFIN WILL STOP GAME";
     startEffect = "pumbrel-bonus-start";

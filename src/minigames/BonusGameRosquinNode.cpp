@@ -9,7 +9,7 @@ using tarvol::Helper;
 
 namespace {
 
-constexpr Vec2 kHeartPlaces[]{{-237, 98}, {-161, 131}, {-99, 199},  {-233, -15}, {-161, 34}, {-80, 82}, {-21, 149},
+constexpr Vec2 kHeartPlaces[]{{-237, 98}, {-161, 131}, {-99, 199},  {-233, -15}, {-161, 34}, {-80, 82},  {-21, 149},
                               {10, 227},  {-132, -61}, {-60, -10},  {8, 43},     {77, 118},  {102, 185}, {45, -37},
                               {120, 31},  {168, 116},  {114, -103}, {189, -72},  {230, 0},   {246, 80}};
 constexpr const char* kHeartFrames = "bonus-game/heart%ld.png";
@@ -67,8 +67,9 @@ BonusGameRosquinNode::BonusGameRosquinNode() : BonusGameTplClickerNode(kBonusGam
 }
 
 std::vector<std::string> BonusGameRosquinNode::buildLoaderTasks() const {
-    return {"SpriteBatch:gfx-rosquin-bonus0", "SoundsFX:rosquin-bonus-start", "SoundsFX:rosquin-show-reward-anycurrency",
-            "SoundsFX:rosquin-bonus-click",   "SoundsFX:std-magic-v0",        "SoundsFX:rosquin-bonus-show-star"};
+    return {
+        "SpriteBatch:gfx-rosquin-bonus0", "SoundsFX:rosquin-bonus-start", "SoundsFX:rosquin-show-reward-anycurrency",
+        "SoundsFX:rosquin-bonus-click",   "SoundsFX:std-magic-v0",        "SoundsFX:rosquin-bonus-show-star"};
 }
 
 void BonusGameRosquinNode::initializeAfterAppear() {

@@ -22,7 +22,8 @@ Ref<Sprite> createSprite(const BonusGameTplDecorObject::Animation& animation) {
 
 } // namespace
 
-BonusGameTplClickerNode::BonusGameTplClickerNode(kBonusGameId id, int objectsToOpen) : BonusGameDummyNode(id), objectsToOpen(objectsToOpen) {}
+BonusGameTplClickerNode::BonusGameTplClickerNode(kBonusGameId id, int objectsToOpen)
+    : BonusGameDummyNode(id), objectsToOpen(objectsToOpen) {}
 
 void BonusGameTplClickerNode::initializeAfterAppear() {
     BonusGameDummyNode::initializeAfterAppear();

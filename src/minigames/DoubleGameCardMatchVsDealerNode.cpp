@@ -26,12 +26,13 @@ constexpr float kTorchScale = 0.75f;
 constexpr int kLampSteps = 48;
 
 Vec2 placeOfCard(int index) {
-    return {static_cast<float>(index - kCardCount / 2) * kCardSpacing, 0};
+    return {(index - (kCardCount - 1) / 2.0f) * kCardSpacing, 0};
 }
 
 void addTorch(Node* table, float x) {
     table->add(picture("double-game/torch.png"), {x, 140}, zDecor)->setScale(kTorchScale);
-    if (Ref<Sprite> fire = EngineExt::createSpriteWithAnimation("gameplay/anim-fire/f%02d.png", "0-10;", 0.033f, true)) {
+    if (Ref<Sprite> fire =
+            EngineExt::createSpriteWithAnimation("gameplay/anim-fire/f%02d.png", "0-10;", 0.033f, true)) {
         table->add(fire, {x, 230}, zDecor)->setScale(kTorchScale);
     }
 }

@@ -43,8 +43,9 @@ void DoubleGameNusqethNode::initialize() {
     setIsAllowUserAction(false);
     container = add(make<Node>());
     container->add(picture("double-game/back.png"));
-    container->add(EngineExt::createSpriteWithAnimation("panels/anim-logo/logo_anim_%02d.png", "0-22;21-1;", 0.05f, true),
-                   kLogoPlace);
+    container->add(
+        EngineExt::createSpriteWithAnimation("panels/anim-logo/logo_anim_%02d.png", "0-22;21-1;", 0.05f, true),
+        kLogoPlace);
     container->add(EngineExt::createSpriteWithAnimation("panels/anim-logo-sun/main_logo%d.png", "1-14;", 0.05f, true),
                    kLogoPlace);
     startNextRoundGame();

@@ -27,7 +27,8 @@ void pad(std::string& message) {
 std::array<Word, kRounds> scheduleOf(std::string_view block) {
     std::array<Word, kRounds> w{};
     for (std::size_t i = 0; i < kBlockBytes; ++i) w[i / 4] = w[i / 4] << 8 | static_cast<unsigned char>(block[i]);
-    for (std::size_t t = kBlockWords; t < kRounds; ++t) w[t] = std::rotl(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
+    for (std::size_t t = kBlockWords; t < kRounds; ++t)
+        w[t] = std::rotl(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
     return w;
 }
 

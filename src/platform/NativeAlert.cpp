@@ -34,5 +34,6 @@ void NativeAlert::showWithCallback(const std::string& title, const std::string& 
 void NativeAlert::alertDidDismiss(const std::string& alertId, int button) {
     const Dispatch dispatch;
     // Taken out first, as the callback may show another alert that the host gives the same id.
-    if (const auto entry = openAlerts.extract(alertId)) entry.mapped().callback(entry.mapped().tag, buttonTypeOf(button));
+    if (const auto entry = openAlerts.extract(alertId))
+        entry.mapped().callback(entry.mapped().tag, buttonTypeOf(button));
 }

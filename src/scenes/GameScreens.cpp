@@ -3,9 +3,9 @@
 #include "dialogs/HelperAppRate.h"
 #include "dialogs/InAppNotificationNode.h"
 #include "dialogs/MsgBoxNode.h"
-#include "scenes/DummyScene.h"
 #include "gameview/TopBarNode.h"
 #include "minigames/BonusGameWheelOfFortuneNode.h"
+#include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
 #include "widgets/ContentLockerNode.h"
 

@@ -19,5 +19,4 @@ public:
     bool showMsgBox(Scene& scene, const std::string& id) override;
     bool isMsgBoxShowing() const override;
     Node* addNotificationBanner(GameEventsProtocol& game, const InAppNotificationStruct& notification) override;
-
 };

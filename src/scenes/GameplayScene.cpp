@@ -15,6 +15,7 @@
 #include "core/SpriteBatchesManager.h"
 #include "core/UserStoreManager.h"
 #include "dialogs/DealBannerNode.h"
+#include "dialogs/MsgBoxNode.h"
 #include "economy/DealsManager.h"
 #include "gameview/HelperFlyExperience.h"
 #include "gameview/HelperFlyGems.h"
@@ -28,7 +29,6 @@
 #include "slot/SpellbookManager.h"
 #include "slot/SpinSequenceManager.h"
 #include "widgets/ContentLockerNode.h"
-#include "dialogs/MsgBoxNode.h"
 #include "widgets/GameIconNode.h"
 
 namespace {

@@ -15,7 +15,8 @@ void BadgeCounterNode::initialize(kBadgeColor color, bool withExplosion) {
         explosion = add(HelperUI::createExplosionPack1());
         explosion->setVisible(false);
     }
-    back = add(picture(color == kBadgeRed ? "ui-basic/badge-counter-back-red.png" : "ui-basic/badge-counter-back-blue.png"));
+    back = add(
+        picture(color == kBadgeRed ? "ui-basic/badge-counter-back-red.png" : "ui-basic/badge-counter-back-blue.png"));
     back->setVisible(false);
     label = back->add(TrueTypeLabel::create("0", barText(18, {60, 60})), back->center() + Vec2{-1, 1}, 5);
 }

@@ -9,6 +9,7 @@
 #include "core/EngineExt.h"
 #include "core/SpriteBatchesManager.h"
 #include "dialogs/DealBannerNode.h"
+#include "dialogs/MsgBoxNode.h"
 #include "dialogs/PiggyBoxNode.h"
 #include "economy/DealsManager.h"
 #include "economy/FacebookManager.h"
@@ -19,7 +20,6 @@
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
 #include "widgets/Pictures.h"
-#include "dialogs/MsgBoxNode.h"
 #include "widgets/RemoteImageNode.h"
 
 namespace {
@@ -59,8 +59,9 @@ bool openMachine(kGameplayId id) {
 bool playCardGuess(const DealActionStruct& action) {
     if (!action.isRequireToShowPromoBanner()) return false;
     SpriteBatchesManager::manager().loadSpriteBatchEncrypted(kCardSheet);
-    SceneManager::manager().runSceneDoubleGame(kDoubleGameCardGuess, kGameplayUndefined, UserMoney{action.amt},
-                                               [](UserMoney) { SpriteBatchesManager::manager().unloadSpriteBatch(kCardSheet); });
+    SceneManager::manager().runSceneDoubleGame(
+        kDoubleGameCardGuess, kGameplayUndefined, UserMoney{action.amt},
+        [](UserMoney) { SpriteBatchesManager::manager().unloadSpriteBatch(kCardSheet); });
     action.fixJustUsed();
     return true;
 }
@@ -110,7 +111,8 @@ void DealActionsCarouselNode::addArrows() {
     const Vec2 corner = pageSize.center() - Vec2{kArrowInset, kArrowInset};
     arrows = {
         add(tapPicture("ui-deal-actions/btn-page-prev.png", [this] { showPagePrev(); }), -corner, kZArrows),
-        add(tapPicture("ui-deal-actions/btn-page-next.png", [this] { showPageNext(); }), {corner.x, -corner.y}, kZArrows),
+        add(tapPicture("ui-deal-actions/btn-page-next.png", [this] { showPageNext(); }), {corner.x, -corner.y},
+            kZArrows),
     };
 }
 

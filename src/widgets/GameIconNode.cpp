@@ -162,8 +162,8 @@ void GameIconNode::drawStatesByDealAction_forGameplayIcon() {
     drawBoostBadge(winsBadge, MiniBadgeActionNode::kTypeBoostWins, deals.daGetGameplayBoostWins(gameplayId),
                    experienceBadge ? kLowerBadge : kUpperBadge);
     if (!jackpotBadge && JackpotSimpleManager::manager().isJackpotAllow(gameplayId)) {
-        jackpotBadge = add(JackpotBadgeNode::create(gameplayId, DealJackpotStruct::kTypeNone, false), kJackpotPosition,
-                           kZJackpot);
+        jackpotBadge =
+            add(JackpotBadgeNode::create(gameplayId, DealJackpotStruct::kTypeNone, false), kJackpotPosition, kZJackpot);
     }
     adoptDealMagic(deals.daGetGameplayMagicType(gameplayId));
 }
@@ -262,8 +262,8 @@ void GameIconNode::addRewardRing(const std::string& tokenName) {
 
 void GameIconNode::clickOnCollectReward() {
     ContentLockerNode* locker = ContentLockerNode::cover(protocol->objScene());
-    const auto onReply = [id = gameplayId, self = Weak<GameIconNode>(this),
-                          lock = Weak<ContentLockerNode>(locker)](bool success, const UserCurrency& reward) {
+    const auto onReply = [id = gameplayId, self = Weak<GameIconNode>(this), lock = Weak<ContentLockerNode>(locker)](
+                             bool success, const UserCurrency& reward) {
         if (!success || reward.isEmpty()) {
             if (lock) lock->showErrorMessageAndRemoveSelf();
             return;

@@ -20,7 +20,8 @@ public:
     static std::string getBonusGameIconSpriteName(kBonusGameId id);
 
     // Without `events` there is no reward to collect. The price is in bonus points; 0 shows none.
-    void initialize(GameEventsProtocol* events, kGameplayId machine, kBonusGameId bonusGame, bool crossPromo, int price);
+    void initialize(GameEventsProtocol* events, kGameplayId machine, kBonusGameId bonusGame, bool crossPromo,
+                    int price);
 
     void showLocker();
     void hideLocker(float wait);

@@ -12,6 +12,7 @@
 #include "core/EngineExt.h"
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
+#include "dialogs/MsgBoxNode.h"
 #include "dialogs/UnlockBoxNode.h"
 #include "economy/DealsManager.h"
 #include "economy/LevelManager.h"
@@ -24,7 +25,6 @@
 #include "scenes/Settle.h"
 #include "slot/RewardManager.h"
 #include "widgets/DealActionsCarouselNode.h"
-#include "dialogs/MsgBoxNode.h"
 #include "widgets/GameIconNode.h"
 
 namespace {

@@ -45,7 +45,8 @@ Ref<RewardAmountNode> RewardAmountNode::create(const std::string& text) {
 }
 
 Ref<RewardAmountNode> RewardAmountNode::createWithCoins(UserMoney coins, int count, bool shortForm) {
-    Ref<RewardAmountNode> node = create(coins.toString(shortForm) + "c" + (count > 0 ? " x" + std::to_string(count) : ""));
+    Ref<RewardAmountNode> node =
+        create(coins.toString(shortForm) + "c" + (count > 0 ? " x" + std::to_string(count) : ""));
     node->shortCoins = shortForm;
     return node;
 }

@@ -49,8 +49,8 @@ void RewardFireworkNode::drawFireworkWithCoins(float wait, float headroom, bool 
         coin->run(sequence(delay(start), tumbleAlong(moveTo(1 + nearness, end), nearness)));
     }
 
-    const Action beat = sequence(delay(kWaterfallBeat),
-                                 playEffect(isJackpot ? "std-coins-waterfall-jackpot" : "std-coins-waterfall"));
+    const Action beat =
+        sequence(delay(kWaterfallBeat), playEffect(isJackpot ? "std-coins-waterfall-jackpot" : "std-coins-waterfall"));
     run(sequence(delay(wait), repeat(isJackpot ? 1 : kWaterfallBeats, beat)));
 }
 

@@ -10,6 +10,7 @@
 #include "core/PlexoraBasicGateway.h"
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
+#include "dialogs/MsgBoxNode.h"
 #include "economy/FacebookManager.h"
 #include "gameview/HelperFlyBonusPoints.h"
 #include "gameview/HelperFlyCoins.h"
@@ -21,12 +22,11 @@
 #include "slot/SpellbookManager.h"
 #include "slot/SpinSequenceManager.h"
 #include "widgets/ContentLockerNode.h"
+#include "widgets/GameIconNode.h"
 #include "widgets/Pictures.h"
 #include "widgets/RewardAmountNode.h"
 #include "widgets/RewardFireworkNode.h"
 #include "widgets/StdButtonNode.h"
-#include "widgets/GameIconNode.h"
-#include "dialogs/MsgBoxNode.h"
 #include "widgets/TextStyles.h"
 
 namespace {

@@ -1,7 +1,6 @@
-#include "engine/Action.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/Action.h"
 #include "support/HeadlessEngine.h"
 
 namespace {

@@ -1,7 +1,6 @@
-#include "engine/Director.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/Director.h"
 #include "support/HeadlessEngine.h"
 
 namespace {

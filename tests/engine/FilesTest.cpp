@@ -1,7 +1,6 @@
-#include "engine/Files.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/Files.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 

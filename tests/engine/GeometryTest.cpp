@@ -1,6 +1,6 @@
-#include "engine/Geometry.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/Geometry.h"
 
 TEST(Transform, InverseUndoesAMirroredTurn) {
     const Transform transform{{0, -2}, {-4, 0}, {10, 20}};

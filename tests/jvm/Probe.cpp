@@ -69,7 +69,8 @@ const std::map<std::string, void (*)(Text)> kProbes = {
          report(ads.androidCall_bannerSizeHeight());
          ads.banner_setEventsCallback([](Text event) { report(event); });
          ads.banner_startRequestsAndShowIt();
-         for (const bool verbose : {false, true}) report(ads.interstitial_isReady(verbose) + ads.interstitial_showAd(verbose));
+         for (const bool verbose : {false, true})
+             report(ads.interstitial_isReady(verbose) + ads.interstitial_showAd(verbose));
          report(ads.rewardedVideo_play());
          ads.interAppExit_showAdsAndExit();
      }},

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "slot/ModelLevel.h"
 #include "support/BonusPlayer.h"

@@ -35,7 +35,8 @@ struct Restart : testing::Test {
     };
 
     TemporaryFolder folder;
-    Shared* shared = static_cast<Shared*>(mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    Shared* shared =
+        static_cast<Shared*>(mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
 TEST_F(Restart, FiveBillionCoinsSurviveAnExitInTheSameSecond) {
@@ -68,7 +69,7 @@ TEST_F(Restart, AKilledGameReopensWithABalanceThatItHad) {
                     ++shared->balancesCount;
                 }
                 const Node* button = game.shows("Collect") ? game.find("Collect") : game.find("btn-spin.png");
-                button && random() % 30 == 0 ? game.tap(*button) : game.step();
+                button&& random() % 30 == 0 ? game.tap(*button) : game.step();
             }
         }
         while (shared->balancesCount == 0) ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0);

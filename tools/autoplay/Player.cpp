@@ -70,7 +70,9 @@ void Player::wander() {
 }
 
 void Player::wanderInLobby() {
-    const auto inList = [this] { return Vec2{chance.between(0.3, 1) * frame().right(), chance.between(0.25, 0.8) * frame().top()}; };
+    const auto inList = [this] {
+        return Vec2{chance.between(0.3, 1) * frame().right(), chance.between(0.25, 0.8) * frame().top()};
+    };
     for (int swipes = chance.below(7), direction = chance.percent(70) ? -1 : 1; swipes > 0; --swipes) {
         const Vec2 from = inList();
         game.swipe(from, from + Vec2{direction * frame().right() / 3, 0});
@@ -109,7 +111,8 @@ void Player::goHome() {
 
 bool Player::isHome() const {
     if (!game.scene<MainMenuScene>() || !Engine::director().isSettled() || game.host->dialog) return false;
-    return game.shows("btn-bonus-games.png") && std::ranges::none_of(touchables(), [](const Node* node) { return coversFrame(*node); });
+    return game.shows("btn-bonus-games.png") &&
+           std::ranges::none_of(touchables(), [](const Node* node) { return coversFrame(*node); });
 }
 
 // With any button but the one that would end the run.
@@ -162,7 +165,8 @@ void Player::pause(double seconds) {
 }
 
 void Player::observe() {
-    if (game.coins() < 0 || game.gems() < 0 || game.bonusPoints() < 0) throw std::runtime_error("a balance is negative");
+    if (game.coins() < 0 || game.gems() < 0 || game.bonusPoints() < 0)
+        throw std::runtime_error("a balance is negative");
 
     if (auto* machine = game.scene<GameplayScene>()) {
         if (lastMachine.get() != machine) lastSpinsCount = 0;
@@ -177,7 +181,8 @@ void Player::observe() {
         Node& node = *child;
         if (dynamic_cast<BonusGameDummyNode*>(&node)) tally.bonusGames.insert(typeid(node));
         if (dynamic_cast<DoubleGameDummyNode*>(&node)) tally.doubleGames.insert(typeid(node));
-        if (dynamic_cast<DialogNode*>(&node) && std::ranges::find(openDialogs, &node, &Weak<Node>::get) == openDialogs.end()) {
+        if (dynamic_cast<DialogNode*>(&node) &&
+            std::ranges::find(openDialogs, &node, &Weak<Node>::get) == openDialogs.end()) {
             openDialogs.emplace_back(&node);
             ++tally.dialogs;
         }

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     int seed = 0;
     int minutes = 10;
     bool withFaults = false;
-    CommandLine("autoplay", "A random player. It counts spins and dialogs, and the different machines and games reached.")
+    CommandLine("autoplay",
+                "A random player. It counts spins and dialogs, and the different machines and games reached.")
         .number("--seed", "N", "picks the player and the build, and replays a run (0)", seed, 0, 1'000'000'000)
         .number("--minutes", "N", "of game time (10)", minutes, 1, 1'000'000)
         .flag("--faults", "let the network, the store, videos and logins fail", withFaults)

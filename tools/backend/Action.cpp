@@ -40,7 +40,10 @@ Json shakeHands(Call& call) {
     // The lobby shows the player's face at once, and the game would otherwise fetch it after all the banners.
     const Json avatar = Json::Object{{"url", state["userdata"]["avatarUrl"]}, {"crl", state["userdata"]["avatarCrl"]}};
     return state.with(call.content.expand("handshake"))
-        .with({{"initComplete", "success"}, {"basecfg", config}, {"assets:h", Json::Array{avatar}}, {"assets:l", earlyPictures(call)}});
+        .with({{"initComplete", "success"},
+               {"basecfg", config},
+               {"assets:h", Json::Array{avatar}},
+               {"assets:l", earlyPictures(call)}});
 }
 
 constexpr Action kActions[] = {

@@ -79,7 +79,7 @@ Json Backend::carryOut(const std::string& origin, const std::string& action, con
     player.arrive(now, level);
     player.set("coins", form.integer("bz_amc"));
     Call call{origin, action, form, player, Expander(*content, origin, level), now};
-    const Json reply = Action::named(action)->answer(call);
+    Json reply = Action::named(action)->answer(call);
     if (reply["status"] == "empty") return reply;
 
     const Json basic = reply["basic"].with({{"synctm", content->piece("syncSeconds")}});

@@ -81,7 +81,7 @@ Json confirmVideo(Call& call) {
 
 Json dealSections(const Call& call) {
     const Json deal = currentDeal(call);
-    const Json sections = Json::Object{{"deal", deal.isSet() ? deal : Json::Object{{"id", "{no-deal}"}}}};
+    Json sections = Json::Object{{"deal", deal.isSet() ? deal : Json::Object{{"id", "{no-deal}"}}}};
     if (call.action != Action::kHandshake && call.form.text("bze_adeal") == deal["id"].text()) return sections;
     return sections.with({{"dealActions", call.content.expand("dealActions", Json::Object{{"dealId", deal["id"]}})}});
 }

@@ -23,7 +23,8 @@ public:
 private:
     class BlindCanvas : public Canvas {
         void fill(const Transform&, const Rect&, Color) override {}
-        void draw(const Transform&, const Rect&, const TextureRegion&, Color, const std::shared_ptr<Shader>&) override {}
+        void draw(const Transform&, const Rect&, const TextureRegion&, Color, const std::shared_ptr<Shader>&) override {
+        }
         void pushClip(const Transform&, const Rect&, const TextureRegion&, float) override {}
         void popClip() override {}
         float resolution() const override { return 1; }

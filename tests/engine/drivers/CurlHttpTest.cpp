@@ -1,11 +1,10 @@
-#include "engine/drivers/CurlHttp.h"
-
 #include <csignal>
 #include <latch>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "engine/drivers/CurlHttp.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -76,8 +75,9 @@ TEST(CurlHttp, FailsWhatIsUnsafeOversizedOrLate) {
 
     CurlHttp http({.totalMilliseconds = 1500, .bodyBytes = 1000});
     const std::string url = "http://" + listening.address + '/';
-    const std::vector<HttpRequest> requests = {{url + "missing"}, {url + "huge"},  {url + "late"},        {url + "away"},
-                                               {url + '\0'},      {url + "?\r\n"}, {"file:///etc/passwd"}, {""}};
+    const std::vector<HttpRequest> requests = {
+        {url + "missing"}, {url + "huge"},  {url + "late"},         {url + "away"},
+        {url + '\0'},      {url + "?\r\n"}, {"file:///etc/passwd"}, {""}};
     const auto responses = fetchAll(http, requests);
     testEnded.count_down();
     for (std::size_t i = 0; i < requests.size(); ++i) {

@@ -1,8 +1,7 @@
-#include "engine/drivers/SdlAudio.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Files.h"
+#include "engine/drivers/SdlAudio.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -11,8 +10,8 @@ namespace {
 using namespace std::string_literals;
 
 // 256 samples of 8-bit mono at 8000 Hz.
-const std::string kWave =
-    "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\0\1\0\0"s + std::string(256, '\x80');
+const std::string kWave = "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\0\1\0\0"s +
+                          std::string(256, '\x80');
 
 struct SdlAudioTest : testing::TestWithParam<const char*> {
     SdlAudioTest() {

@@ -260,8 +260,9 @@ void Picture::stamp(const Plane& mask, Vec2 corner, const Ink& ink) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stride) * mask.height);
     for (int y = 0; y < mask.height; ++y) {
         const float* row = &mask.values[y * mask.width];
-        std::transform(row, row + mask.width, &bytes[y * stride],
-                       [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); });
+        std::transform(row, row + mask.width, &bytes[y * stride], [](float value) {
+            return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.f, 1.f) * 255));
+        });
     }
     const Saved saved{cairo()};
     cairo_identity_matrix(cairo());

@@ -8,7 +8,7 @@
 #include "assets/draw/Ink.h"
 #include "assets/draw/Path.h"
 
-using cairo_t = struct _cairo;
+using cairo_t = struct _cairo; // NOLINT(bugprone-reserved-identifier): Cairo's own name
 
 namespace art {
 

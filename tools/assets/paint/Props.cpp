@@ -15,9 +15,11 @@ void aroundMiddle(Picture& p, const Paint& paint) {
 // Planks in a golden rim, under two straps.
 void chestPart(Picture& p, const Path& shape, Tone wood) {
     const Box box = shape.bounds();
-    p.draw(shape, {.fill = wood.candy(), .inner = {8, wood.deep}, .outline = {5, kGold.band()}, .rim = {2, kGold.deep}});
+    p.draw(shape,
+           {.fill = wood.candy(), .inner = {8, wood.deep}, .outline = {5, kGold.band()}, .rim = {2, kGold.deep}});
     p.clipped(shape, [&](Picture&) {
-        for (const float y : {0.33f, 0.66f}) p.stroke(Path::line({box.at(0, y), box.at(1, y)}), 2, wood.deep.alpha(0.6f));
+        for (const float y : {0.33f, 0.66f})
+            p.stroke(Path::line({box.at(0, y), box.at(1, y)}), 2, wood.deep.alpha(0.6f));
         for (const float x : {0.2f, 0.8f}) {
             p.draw(Path::rect(Box::around(box.at(x, 0.5f), 16, box.h + 8)),
                    {.fill = kGold.band(), .bevel = 2, .outline = {1.5f, kGold.deep}});
@@ -43,7 +45,8 @@ void addLoop(const Sheet& sheet, const std::string& format, int first, int last,
 
 void addClip(const Sheet& sheet, const std::string& format, int first, int last, Size size, PaintMoment paint) {
     const float stretch = (last - first + 1.f) / (last - first);
-    addLoop(sheet, format, first, last, size, [=](Picture& p, float phase) { paint(p, std::min(1.f, phase * stretch)); });
+    addLoop(sheet, format, first, last, size,
+            [=](Picture& p, float phase) { paint(p, std::min(1.f, phase * stretch)); });
 }
 
 float progress(float moment, float from, float to) {

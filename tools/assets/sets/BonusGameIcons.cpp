@@ -22,7 +22,8 @@ void addIcons(Package& package) {
         games.add(theme.setId() + ".png", kIconSize,
                   [&theme](Picture& p) { bonusIcon(p, theme.bonus, theme.tone, theme.title(), theme.face); });
     }
-    games.add("nine-cards.png", kIconSize, [](Picture& p) { bonusIcon(p, "joker", kEmerald, "NINE CARDS", Face::heavy); });
+    games.add("nine-cards.png", kIconSize,
+              [](Picture& p) { bonusIcon(p, "joker", kEmerald, "NINE CARDS", Face::heavy); });
     games.add("wheel-of-fortune.png", kIconSize,
               [](Picture& p) { bonusIcon(p, "ferris-wheel", kAmethyst, "LUCKY WHEEL", Face::heavy); });
 }

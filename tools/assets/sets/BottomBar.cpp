@@ -27,7 +27,8 @@ void field(Picture& p, Tone tone) {
 void addBottomBar(Package& package) {
     const Sheet sheet = package.sheet(kBarsSheet).under("ui-bottombar/");
     sheet.add("back.png", kBar, back);
-    sheet.add("back-over-glow.png", {520, kBar.height}, [](Picture& p) { glow(p, p.box(), kRoyal.light.lighter(0.3f).alpha(0.6f)); });
+    sheet.add("back-over-glow.png", {520, kBar.height},
+              [](Picture& p) { glow(p, p.box(), kRoyal.light.lighter(0.3f).alpha(0.6f)); });
     sheet.add("back-reward.png", {280, 80}, [](Picture& p) { field(p, kRoyal); });
     sheet.add("back-multiplier.png", {100, 80}, [](Picture& p) { field(p, kRuby); });
     sheet.add("back-rules.png", {360, 90}, [](Picture& p) { field(p, kRoyal); });

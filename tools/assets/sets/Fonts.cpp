@@ -31,7 +31,8 @@ constexpr float kGlyphMargin = 4;
 
 Vec2 penOf(char character) {
     const int index = character - kFirstCharacter;
-    return kPenInCell + Vec2{index % kColumns * kCell.width, index / kColumns * kCell.height};
+    const int row = index / kColumns;
+    return kPenInCell + Vec2{index % kColumns * kCell.width, row * kCell.height};
 }
 
 TextLine glyphOf(char character) {

@@ -69,7 +69,8 @@ void wheelBody(Picture& p) {
         p.stroke(sector, 1.6f, kGold.light);
         p.fill(Path::star(Box::around(hub + polar((i + 0.5f) * kAngle, 72), 15)), kShine.alpha(0.9f));
     }
-    p.fill(Path::circle(hub, kRadius), Ink::radial({{0.3, kShade.alpha(0.6f)}, {0.8, kShade.alpha(0)}, {1.0, kShade.alpha(0.3f)}}));
+    p.fill(Path::circle(hub, kRadius),
+           Ink::radial({{0.3, kShade.alpha(0.6f)}, {0.8, kShade.alpha(0)}, {1.0, kShade.alpha(0.3f)}}));
     p.stroke(Path::circle(hub, kRadius), 2, kGold.deep);
     for (int i = 0; i < kCount; ++i) bulb(p, hub + polar(i * kAngle, kRadius + 6.5f), 3.6f);
 }
@@ -124,7 +125,8 @@ void profileBack(Picture& p) {
 
 void addProfile(const Sheet& sheet) {
     sheet.add("back.png", {246, 230}, profileBack);
-    sheet.add("avatar-border.png", {84, 84}, [](Picture& p) { frame(p, p.box().inset(1), {.width = 6, .radius = 11}); });
+    sheet.add("avatar-border.png", {84, 84},
+              [](Picture& p) { frame(p, p.box().inset(1), {.width = 6, .radius = 11}); });
     for (const IconRow& row : kProfileButtons) {
         sheet.add(std::string{"btn-"} + row.name + ".png", {68, 68}, [&row](Picture& p) {
             const Box room = button(p, p.box(), {.tone = row.tone, .radius = 16});
@@ -153,9 +155,8 @@ void addCarousel(const Sheet& sheet) {
         frame(p, Box::around(p.box().center(), 240, 222), {.width = 12, .radius = 18, .bulbs = 24});
     });
     // Inline tiles may stand as little as 210 apart.
-    sheet.add("border-inline.png", {240, 400}, [](Picture& p) {
-        frame(p, Box::around(p.box().center(), 208, 368), {.width = 7, .radius = 10});
-    });
+    sheet.add("border-inline.png", {240, 400},
+              [](Picture& p) { frame(p, Box::around(p.box().center(), 208, 368), {.width = 7, .radius = 10}); });
     sheet.add("btn-page-prev.png", {52, 52}, [](Picture& p) { pageArrow(p, 180); });
     sheet.add("btn-page-next.png", {52, 52}, [](Picture& p) { pageArrow(p, 0); });
     sheet.add("dot.png", {14, 14}, [](Picture& p) {

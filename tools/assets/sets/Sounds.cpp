@@ -14,12 +14,19 @@ constexpr float kFull = 0.14f;
 
 // A sound speaks with the voice of the first word of its name.
 const std::map<std::string, Voice> kVoices = {
-    {"std", {&kBell, 0}},           {"bramblo", {&kMarimba, 2}},     {"dontasco", {&kBrass, -2, true}},
-    {"grevholm", {&kOrgan, -3, true}}, {"jolvenna", {&kBell, 5}},       {"oskavir", {&kFlute, 2, true}},
-    {"pumbrel", {&kMarimba, -1, true}}, {"rosquin", {&kHarp, 3}},        {"velmaro", {&kHarp, -2}},
+    {"std", {&kBell, 0}},
+    {"bramblo", {&kMarimba, 2}},
+    {"dontasco", {&kBrass, -2, true}},
+    {"grevholm", {&kOrgan, -3, true}},
+    {"jolvenna", {&kBell, 5}},
+    {"oskavir", {&kFlute, 2, true}},
+    {"pumbrel", {&kMarimba, -1, true}},
+    {"rosquin", {&kHarp, 3}},
+    {"velmaro", {&kHarp, -2}},
 };
 
-const Voice kTunes[] = {{&kMarimba, 0}, {&kHarp, 2}, {&kFlute, -3, true}, {&kBell, -2}, {&kOrgan, -5, true}, {&kBrass, -4}};
+const Voice kTunes[] = {{&kMarimba, 0}, {&kHarp, 2},         {&kFlute, -3, true},
+                        {&kBell, -2},   {&kOrgan, -5, true}, {&kBrass, -4}};
 
 // In a list of names, one that ends in "#n" stands for n names that end in 1 to n. A name's variant is its place among
 // those of its voice in the row.
@@ -40,7 +47,8 @@ const Effects kEffects[] = {
      "std-click-boost std-click-button-double-win-v0 std-click-button-double-win-v1 grevholm-click-button-double-win "
      "jolvenna-click-button-double-win oskavir-sm-double-click pumbrel-click-button-double-win "
      "rosquin-click-button-double-win"},
-    {cue::pageTurn, kSoft, "std-click-button-paytable std-poker-card-flip grevholm-poker-card-flip jolvenna-poker-card-flip"},
+    {cue::pageTurn, kSoft,
+     "std-click-button-paytable std-poker-card-flip grevholm-poker-card-flip jolvenna-poker-card-flip"},
     {cue::whoosh, kSoft, "std-slide grevholm-slide jolvenna-slide oskavir-pushright-push bramblo-bonus-drop"},
     {cue::grind, kSoft, "std-slide-stone"},
     {cue::rustle, kSoft, "bramblo-bonus-leaves#5"},
@@ -54,9 +62,11 @@ const Effects kEffects[] = {
     {cue::creak, kSoft, "grevholm-bonus-open-coffin pumbrel-bonus-open-one dontasco-open-case"},
 
     {cue::spinStart, kSoft,
-     "std-sm-spin-start-v0 std-sm-spin-start-v#4 bramblo-sm-spin-start jolvenna-sm-spin-start rosquin-slot-machine-spin-start"},
+     "std-sm-spin-start-v0 std-sm-spin-start-v#4 bramblo-sm-spin-start jolvenna-sm-spin-start "
+     "rosquin-slot-machine-spin-start"},
     {cue::reelStop, kSoft,
-     "std-sm-spin-stop-reel-v0 std-sm-spin-stop-reel-v#3 bramblo-sm-spin-stop bramblo-bonus-drop-end oskavir-sm-spin-stop-one"},
+     "std-sm-spin-stop-reel-v0 std-sm-spin-stop-reel-v#3 bramblo-sm-spin-stop bramblo-bonus-drop-end "
+     "oskavir-sm-spin-stop-one"},
     {cue::reelStopSpecial, kFull,
      "std-sm-spin-stop-reel-bonus-v0 std-sm-spin-stop-reel-bonus-v#2 std-sm-spin-stop-reel-jackpot-v0 "
      "bramblo-sm-spin-stop-bonus#5 bramblo-sm-spin-stop-wild jolvenna-sm-spin-stop1c-bonus#5 "
@@ -78,7 +88,8 @@ const Effects kEffects[] = {
     {cue::win, kFull,
      "std-show-reward std-show-reward-anycurrency std-show-daily-reward bramblo-sm-win-5x bramblo-sm-win-bonus3x "
      "bramblo-bonus-end grevholm-winsymbol-scatter grevholm-winsymbol-bonus grevholm-bonus-win jolvenna-show-reward "
-     "jolvenna-win-woohoo jolvenna-win-large oskavir-win-man oskavir-win-woman pumbrel-winsymbol-bonus pumbrel-bonus-win "
+     "jolvenna-win-woohoo jolvenna-win-large oskavir-win-man oskavir-win-woman pumbrel-winsymbol-bonus "
+     "pumbrel-bonus-win "
      "rosquin-show-reward-anycurrency"},
     {cue::fanfare, kFull,
      "std-show-reward-levelup std-show-reward-freespins bramblo-sm-win-bonus4x dontasco-show-person jolvenna-win-bonus "
@@ -88,12 +99,14 @@ const Effects kEffects[] = {
      "std-show-reward-bigwin bramblo-sm-win-bonus5x grevholm-show-reward-big-win pumbrel-show-reward-big-win"},
     {cue::opening, kFull,
      "bramblo-bonus-start dontasco-bonus-start grevholm-game-launch grevholm-bonus-start jolvenna-game-launch "
-     "jolvenna-bonus-start oskavir-launched oskavir-bonus-start pumbrel-game-launch pumbrel-bonus-start rosquin-bonus-start"},
+     "jolvenna-bonus-start oskavir-launched oskavir-bonus-start pumbrel-game-launch pumbrel-bonus-start "
+     "rosquin-bonus-start"},
     {cue::loss, kSoft,
      "std-double-bad std-show-reward-lose grevholm-double-bad grevholm-bonus-loose jolvenna-double-bad "
      "jolvenna-show-reward-lose pumbrel-double-bad pumbrel-bonus-loose rosquin-double-bad"},
 
-    {cue::ambience, kFaint, "bramblo-bonus-back jolvenna-bonus-back rosquin-bonus-back velmaro-main-back velmaro-bonus-back"},
+    {cue::ambience, kFaint,
+     "bramblo-bonus-back jolvenna-bonus-back rosquin-bonus-back velmaro-main-back velmaro-bonus-back"},
 };
 
 std::vector<std::string> expand(const char* list) {
@@ -105,7 +118,8 @@ std::vector<std::string> expand(const char* list) {
             names.push_back(word);
             continue;
         }
-        for (int n = 1; n <= std::stoi(word.substr(mark + 1)); ++n) names.push_back(word.substr(0, mark) + std::to_string(n));
+        for (int n = 1; n <= std::stoi(word.substr(mark + 1)); ++n)
+            names.push_back(word.substr(0, mark) + std::to_string(n));
     }
     return names;
 }

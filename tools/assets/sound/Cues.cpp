@@ -26,7 +26,8 @@ float phrase(Track& track, const Voice& voice, float at, float spacing, Steps st
     return at;
 }
 
-void chord(Track& track, const Instrument& instrument, const Voice& voice, float at, int base, float length, float level) {
+void chord(Track& track, const Instrument& instrument, const Voice& voice, float at, int base, float length,
+           float level) {
     for (const int above : {0, 2, 4}) track.note(instrument, at, voice.pitch(base + above), length, level);
 }
 
@@ -89,7 +90,8 @@ void grind(Track& track, const Voice&, int) {
 }
 
 void rustle(Track& track, const Voice&, int) {
-    for (int i = 0; i < 12; ++i) track.noise(track.dice.between(0, 0.45f), 0.13f, track.dice.between(2200, 4800), 2500, 1, 0.4f);
+    for (int i = 0; i < 12; ++i)
+        track.noise(track.dice.between(0, 0.45f), 0.13f, track.dice.between(2200, 4800), 2500, 1, 0.4f);
 }
 
 void rattle(Track& track, const Voice&, int) {
@@ -99,7 +101,8 @@ void rattle(Track& track, const Voice&, int) {
 void smash(Track& track, const Voice&, int variant) {
     thud(track, 0, 1.5f);
     track.noise(0, 0.35f, 3600 - 300 * variant, 700);
-    for (int shard = 0; shard < 9; ++shard) track.note(kCoin, track.dice.between(0.02f, 0.4f), track.dice.between(22, 36), 0.08f, 0.4f);
+    for (int shard = 0; shard < 9; ++shard)
+        track.note(kCoin, track.dice.between(0.02f, 0.4f), track.dice.between(22, 36), 0.08f, 0.4f);
 }
 
 void explosion(Track& track, const Voice&, int) {
@@ -241,7 +244,8 @@ void ambience(Track& track, const Voice& voice, int) {
         chord(track, kFlute, voice, at, base - 7, kBar, 0.3f);
         track.noise(at, kBar * 1.5f, 300, 700, 0.06f, 0.5f);
         for (int beat = 0; beat < 6; ++beat) {
-            track.note(*voice.lead, at + beat * kBar / 6, voice.pitch(base + 2 * track.dice.below(3)), 0.6f, beat % 3 ? 0.15f : 0.3f);
+            track.note(*voice.lead, at + beat * kBar / 6, voice.pitch(base + 2 * track.dice.below(3)), 0.6f,
+                       beat % 3 ? 0.15f : 0.3f);
         }
         at += kBar;
     }
@@ -266,7 +270,8 @@ void tune(Track& track, const Voice& voice, int variant) {
         const int base = kProgressions[variant % 3][eighth / 8];
         const float at = eighth * beat / 2 + eighth % 2 * swing;
         const int step = eighth < 60 ? kFigures[variant % 4][eighth % 16] : eighth == 60 ? 7 : kRest;
-        if (step != kRest) track.note(*voice.lead, at, voice.pitch((base > 3 ? base - 7 : base) + step + 7), beat * 0.6f, 0.5f);
+        if (step != kRest)
+            track.note(*voice.lead, at, voice.pitch((base > 3 ? base - 7 : base) + step + 7), beat * 0.6f, 0.5f);
 
         track.noise(at, 0.04f, 5000, 5000, eighth % 2 ? 0.1f : 0.05f);
         if (eighth % 4 == 0) {

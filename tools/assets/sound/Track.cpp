@@ -14,7 +14,8 @@ namespace art {
 const Instrument kBell{{{1, 1, 3}, {2, 0.35f, 5}, {3.01f, 0.2f, 8}, {5.4f, 0.1f, 14}}};
 const Instrument kMarimba{{{1, 1, 7}, {4, 0.3f, 22}, {9.2f, 0.06f, 50}}};
 const Instrument kHarp{{{1, 1, 4}, {2, 0.5f, 7}, {3, 0.25f, 10}, {4, 0.12f, 15}, {5, 0.06f, 20}}};
-const Instrument kBrass{{{1, 0.7f, 1}, {2, 0.5f, 1.3f}, {3, 0.4f, 1.8f}, {4, 0.25f, 2.4f}, {5, 0.14f, 3}, {6, 0.07f, 4}}, 0.025f, 0.003f};
+const Instrument kBrass{
+    {{1, 0.7f, 1}, {2, 0.5f, 1.3f}, {3, 0.4f, 1.8f}, {4, 0.25f, 2.4f}, {5, 0.14f, 3}, {6, 0.07f, 4}}, 0.025f, 0.003f};
 const Instrument kOrgan{{{0.5f, 0.4f, 0.6f}, {1, 0.6f, 0.6f}, {2, 0.35f, 0.8f}, {3, 0.15f, 1}}, 0.03f, 0.006f};
 const Instrument kFlute{{{1, 0.9f, 1.2f}, {2, 0.18f, 2}, {3, 0.06f, 3}}, 0.04f, 0.005f};
 const Instrument kBass{{{1, 1, 3}, {2, 0.45f, 6}, {3, 0.15f, 10}}, 0.006f};
@@ -133,7 +134,8 @@ void Track::reverberate(float amount) {
     const std::vector<float> dry = samples;
     for (float lag = 0.031f; lag < 0.5f; lag *= 1.29f) {
         const float strength = amount * std::exp(-6 * lag);
-        mix(lag, float(dry.size() - 1) / kRate, [&, i = std::size_t{0}](double) mutable { return dry[i++] * strength; });
+        mix(lag, float(dry.size() - 1) / kRate,
+            [&, i = std::size_t{0}](double) mutable { return dry[i++] * strength; });
         amount = -amount;
     }
 }
@@ -173,7 +175,8 @@ std::string Track::encode(int format) const {
     if (!file) throw std::runtime_error(std::string("cannot encode a sound: ") + sf_strerror(nullptr));
 
     for (std::size_t done = 0; done < samples.size(); done += kRate) {
-        sf_write_float(file, &samples[done], static_cast<sf_count_t>(std::min<std::size_t>(kRate, samples.size() - done)));
+        sf_write_float(file, &samples[done],
+                       static_cast<sf_count_t>(std::min<std::size_t>(kRate, samples.size() - done)));
     }
     sf_close(file);
     return memory.bytes;

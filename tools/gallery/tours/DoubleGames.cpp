@@ -22,7 +22,7 @@ Tour doubleGame(const std::string& name, kDoubleGameType type, kGameplayId machi
                 SceneManager::manager().runSceneDoubleGame(type, machine, kStake, {});
                 game.waitForScene<DoubleGameScene>();
                 awaitDoubleGameRound(game);
- camera.shoot(name);
+                camera.shoot(name);
                 game.tap(*doubleGameChoices(game).at(1));
                 game.waitUntil("the card to turn", [&] { return !isAnyCardShaking(game); });
                 game.wait(1.5);

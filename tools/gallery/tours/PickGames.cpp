@@ -18,9 +18,9 @@ Tour tourOf(kBonusGameId id) {
 }
 
 const Tour kTours[] = {
-    tourOf(kBonusGameVelmaro), tourOf(kBonusGameBramblo),  tourOf(kBonusGameNusqeth),
+    tourOf(kBonusGameVelmaro),  tourOf(kBonusGameBramblo), tourOf(kBonusGameNusqeth),
     tourOf(kBonusGameGrevholm), tourOf(kBonusGamePumbrel), tourOf(kBonusGameJolvenna),
-    tourOf(kBonusGameOskavir), tourOf(kBonusGameRosquin),  tourOf(kBonusGameDontasco),
+    tourOf(kBonusGameOskavir),  tourOf(kBonusGameRosquin), tourOf(kBonusGameDontasco),
 };
 
 } // namespace

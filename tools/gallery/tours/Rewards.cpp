@@ -34,13 +34,13 @@ void showRewards(Camera& camera) {
     Game game{camera.setup({.level = 2})};
     game.wait(2);
     for (const Shot& shot : kShots) {
-        SceneManager::manager().runSceneReward(
-            RewardParamsStruct{.type = shot.type,
-                               .reward = shot.reward,
-                               .gameplayId = kGameplayPellimar,
-                               .buttonCollect = {.visible = true, .caption = "Collect"},
-.buttonDouble = {.visible = shot.doublePrice > 0, .caption = "Double", .value = shot.doublePrice},
-.backgroundSprite = shot.picture});
+        SceneManager::manager().runSceneReward(RewardParamsStruct{
+            .type = shot.type,
+            .reward = shot.reward,
+            .gameplayId = kGameplayPellimar,
+            .buttonCollect = {.visible = true, .caption = "Collect"},
+            .buttonDouble = {.visible = shot.doublePrice > 0, .caption = "Double", .value = shot.doublePrice},
+            .backgroundSprite = shot.picture});
         InAppNotificationsManager::manager().removeVisibleNotificationAndCleanQueue();
         game.wait(3.5);
         camera.shoot(std::string{"reward-"} + shot.name);

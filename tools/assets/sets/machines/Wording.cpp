@@ -88,7 +88,7 @@ std::string directionText(const Machine& machine) {
 }
 
 std::string payoutText(const Machine& machine) {
-    const std::string text = "Prizes are multiplied by the bet per line.";
+    std::string text = "Prizes are multiplied by the bet per line.";
     for (const SlotWinRuleStruct& rule : machine.model.logic_winRules) {
         if (isMixed(machine, rule)) return "Any three mixed bars pay " + std::to_string(rule.payout) + ". " + text;
     }

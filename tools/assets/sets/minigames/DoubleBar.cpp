@@ -51,7 +51,8 @@ void addDoubleBar(Package& package) {
 
     const Sheet sheet = package.sheet(kBarsSheet).under("ui-bottombar/riskgame/");
     sheet.add("badge-main.png", {280, 96}, mainBadge);
-    sheet.add("btn-take-reward.png", {300, 80}, [](Picture& p) { button(p, p.box().inset(0, 4), {.text = "TAKE REWARD"}); });
+    sheet.add("btn-take-reward.png", {300, 80},
+              [](Picture& p) { button(p, p.box().inset(0, 4), {.text = "TAKE REWARD"}); });
 
     const auto back = [](Picture& p) { panel(p, p.box(), {.border = 4, .radius = 24}); };
     sheet.add("back-2x.png", {546, kPanelHeight}, back);

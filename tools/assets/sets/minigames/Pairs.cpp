@@ -56,7 +56,7 @@ void board(Picture& p, const PairGame& game) {
     const Box grid = Box::around(middle + Vec2{0, -30}, 406);
     well(p, grid, game.board, 14);
     for (int cell = 0; cell < 16; ++cell) {
-        const Vec2 offset = Vec2{cell % 4 - 1.5f, cell / 4 - 1.5f} * kTileSpacing;
+        const Vec2 offset = (Vec2{cell % 4, cell / 4} - Vec2{1.5, 1.5}) * kTileSpacing;
         if (game.centerpiece && std::max(std::abs(offset.x), std::abs(offset.y)) < kTileSpacing) continue;
         p.draw(Path::rect(Box::around(grid.center() + offset, 86), 14), {.fill = game.board.dark, .bevel = -3});
     }

@@ -36,14 +36,17 @@ void bundles(Picture& p, View view, Content content) {
             p.draw(view.quad(left, left + 44, depth, height - 14, depth, height),
                    {.fill = tone.dark, .outline = {1, tone.deep}});
             const Path top = view.quad(left + 2, left + 42, depth, height, depth + 0.36f, height);
-            p.draw(top, {.fill = content == Content::gold ? tone.metal() : tone.candy(), .bevel = 2, .outline = {1, tone.deep}});
+            p.draw(top, {.fill = content == Content::gold ? tone.metal() : tone.candy(),
+                         .bevel = 2,
+                         .outline = {1, tone.deep}});
             if (content == Content::money) caption(p, "$", top.bounds().scaled(0.75f), {.outline = tone.dark});
         }
     }
 }
 
 void front(Picture& p, View view) {
-    p.draw(view.quad(-kHalfWidth, kHalfWidth, 0, 0, 0, kThickness).rounded(7), leather(Ink::vertical({kWood.base, kWood.dark})));
+    p.draw(view.quad(-kHalfWidth, kHalfWidth, 0, 0, 0, kThickness).rounded(7),
+           leather(Ink::vertical({kWood.base, kWood.dark})));
     for (const float x : {-70.f, 70.f}) {
         p.draw(Path::rect(Box::around(view.at(x, 0, 31), 26, 18), 3),
                {.fill = kGold.metal(), .bevel = 2, .outline = {1.5f, kGold.deep}});
@@ -71,7 +74,8 @@ void briefcase(Picture& p, View view, Content content, float opening) {
     if (showsLining) p.draw(lid, leather(kRuby.dimmed().velvet()));
     p.draw(rim, leather(Ink::vertical({kRuby.deep, kRuby.dark})));
     if (opening > 0 && content != Content::empty) {
-        if (content == Content::gold) glow(p, centered(270, 190, {-view.lean / 2, -30}), kGold.base.alpha(0.8f * opening));
+        if (content == Content::gold)
+            glow(p, centered(270, 190, {-view.lean / 2, -30}), kGold.base.alpha(0.8f * opening));
         bundles(p, view, content);
         sparkles(p, centered(170, 80, {-view.lean / 2, -30}), 5, 16 * opening);
     } else if (opening > 0) {
@@ -95,7 +99,8 @@ void addCases(Package& package) {
         const View view{lean};
         addProp(sheet, kind + std::string{"closed.png"}, {290, 200},
                 [view](Picture& p) { briefcase(p, view, Content::empty, 0); });
-        for (const auto& entry : {std::pair{"empty", Content::empty}, {"money", Content::money}, {"gold", Content::gold}}) {
+        for (const auto& entry :
+             {std::pair{"empty", Content::empty}, {"money", Content::money}, {"gold", Content::gold}}) {
             addClip(sheet, kind + std::string{entry.first} + "_%02d.png", 1, 10, {330, 300},
                     [view, content = entry.second](Picture& p, float moment) { briefcase(p, view, content, moment); });
         }

@@ -9,7 +9,9 @@ constexpr float kHinge = -100;
 
 Path outline(float scale = 1) {
     return Path::polygon({{-56, -180}, {56, -180}, {100, -84}, {60, 180}, {-60, 180}, {-100, -84}})
-        .mapped([scale](Vec2 point) { return Vec2{point.x * scale, point.y * (0.45f + 0.55f * scale)}; })
+        .mapped([scale](Vec2 point) {
+            return Vec2{point.x * scale, point.y * (0.45f + 0.55f * scale)};
+        })
         .rounded(6);
 }
 
@@ -41,9 +43,20 @@ void emptyCoffin(Picture& p) {
 void lid(Picture& p) {
     cached(p, "coffin-lid", centered(kCoffin.width, kCoffin.height), [](Picture& p) {
         p.draw(outline(), {.fill = kAmethyst.dimmed().candy(), .bevel = 10, .outline = {3, kShade}});
-        p.draw(outline(0.78f), {.fill = kRoyal.velvet(), .bevel = -4, .outline = {4, kGold.band()}, .rim = {1, kGold.deep}});
-        const Path cross = Path::polygon({{-9, 0}, {9, 0}, {9, 28}, {32, 28}, {32, 46}, {9, 46}, {9, 112}, {-9, 112},
-                                          {-9, 46}, {-32, 46}, {-32, 28}, {-9, 28}});
+        p.draw(outline(0.78f),
+               {.fill = kRoyal.velvet(), .bevel = -4, .outline = {4, kGold.band()}, .rim = {1, kGold.deep}});
+        const Path cross = Path::polygon({{-9, 0},
+                                          {9, 0},
+                                          {9, 28},
+                                          {32, 28},
+                                          {32, 46},
+                                          {9, 46},
+                                          {9, 112},
+                                          {-9, 112},
+                                          {-9, 46},
+                                          {-32, 46},
+                                          {-32, 28},
+                                          {-9, 28}});
         emblem(p, cross.moved(0, 2));
         figure(p, "jack-o-lantern", centered(98, 98, {0, -76}), {.glow = {12, kAmber.base.alpha(0.8f)}});
     });
@@ -56,7 +69,8 @@ void swingingLid(Picture& p, float moment) {
 }
 
 void torch(Picture& p) {
-    p.draw(Path::polygon({{-13, -50}, {13, -50}, {6, 84}, {-6, 84}}), {.fill = kWood.candy(), .bevel = 4, .outline = {2, kWood.deep}});
+    p.draw(Path::polygon({{-13, -50}, {13, -50}, {6, 84}, {-6, 84}}),
+           {.fill = kWood.candy(), .bevel = 4, .outline = {2, kWood.deep}});
     const Style iron{.fill = kSlate.metal(), .bevel = 3, .outline = {2, kSlate.deep}};
     p.draw(Path::polygon({{-36, -78}, {36, -78}, {18, -42}, {-18, -42}}).rounded(4), iron);
     p.draw(Path::rect(centered(34, 14, {0, 16}), 4), iron);

@@ -32,8 +32,9 @@ void wrapped(Picture& p, Box box, const Wrapping& wrapping) {
 }
 
 void carton(Picture& p, const Wrapping& wrapping) {
-    cached(p, std::string{"carton-"} + wrapping.name, {-64, -26, 128, 104},
-           [&](Picture& p) { wrapped(p, {-56, -20, 112, 92}, wrapping); });
+    cached(p, std::string{"carton-"} + wrapping.name, {-64, -26, 128, 104}, [&](Picture& p) {
+        wrapped(p, {-56, -20, 112, 92}, wrapping);
+    });
 }
 
 void lid(Picture& p, const Wrapping& wrapping) {
@@ -82,7 +83,8 @@ void openingGift(Picture& p, const Wrapping& wrapping, float moment) {
 
 void snowfield(Picture& p) {
     const Style snow{.fill = Ink::vertical({kShine, 0xbfe0ff, 0x6f9be0}), .glow = {14, kSapphire.light.alpha(0.5f)}};
-    for (const int x : {-640, -540, 520, 630}) figure(p, "evergreen-tree", centered(210, 210, {x, -30 + std::abs(x) % 50}));
+    for (const int x : {-640, -540, 520, 630})
+        figure(p, "evergreen-tree", centered(210, 210, {x, -30 + std::abs(x) % 50}));
     figure(p, "christmas-tree", centered(230, 230, {-70, -38}));
     figure(p, "snowman-without-snow", centered(130, 130, {110, -10}));
     p.draw(Path::parse("M-800 70 Q-500 20 -260 70 Q-60 80 120 44 Q420 10 800 70 L800 460 L-800 460 Z"), snow);

@@ -42,12 +42,15 @@ void tomb(Picture& p, const Grave& grave) {
     const Box mound = centered(156, 58, grave.moundOffset + Vec2{0, kMoundY});
     p.draw(Path::ellipse(mound), {.fill = kWood.dimmed().candy(), .bevel = 12, .outline = {2, kWood.deep}});
     Dice dice{4};
-    for (int i = 0; i < 16; ++i) p.fill(Path::ellipse(Box::around(dice.inside(mound.scaled(0.7f)), 8, 4)), kWood.deep.alpha(0.5f));
+    for (int i = 0; i < 16; ++i)
+        p.fill(Path::ellipse(Box::around(dice.inside(mound.scaled(0.7f)), 8, 4)), kWood.deep.alpha(0.5f));
 }
 
 void fence(Picture& p) {
     for (int x = -780; x < 260; x += 30) {
-        p.fill(Path::polygon({{x - 3, 30}, {x - 3, -72}, {x - 7, -72}, {x, -92}, {x + 7, -72}, {x + 3, -72}, {x + 3, 30}}), kTurf.deep);
+        p.fill(
+            Path::polygon({{x - 3, 30}, {x - 3, -72}, {x - 7, -72}, {x, -92}, {x + 7, -72}, {x + 3, -72}, {x + 3, 30}}),
+            kTurf.deep);
     }
     for (const int y : {-58, -20}) p.fill(Path::rect({-780, y, 1040, 5}), kTurf.deep);
 }
@@ -57,7 +60,8 @@ void graveyard(Picture& p) {
     figure(p, "full-moon", centered(150, 150, {-40, -150}), {.saturation = 0.35f});
     for (const Vec2 place : {Vec2{-110, -170}, {70, -130}, {-300, -160}}) figure(p, "bat", centered(64, 64, place));
     fence(p);
-    const Style turf{.fill = Ink::vertical({kTurf.base, kTurf.dark, kTurf.deep}), .outline = {3, kTurf.light.alpha(0.5f)}};
+    const Style turf{.fill = Ink::vertical({kTurf.base, kTurf.dark, kTurf.deep}),
+                     .outline = {3, kTurf.light.alpha(0.5f)}};
     p.draw(Path::parse("M60 60 Q220 -110 400 -112 Q600 -110 800 -40 L800 460 L60 460 Z"), turf);
     p.draw(Path::parse("M-800 20 Q-400 -20 -100 0 Q250 -10 800 70 L800 460 L-800 460 Z"), turf);
     for (const int x : {-480, -20, 460}) glow(p, centered(560, 110, {x, 185}), kGhostLight.alpha(0.16f));
@@ -73,8 +77,10 @@ void arm(Picture& p, const std::string& find) {
         p.posed({.degrees = isKnife ? -135.f : 0, .offset = {0, isKnife ? -102 : -108}},
                 [&](Picture& p) { figure(p, find, Box::around({}, isKnife ? 96 : 70)); });
         const Tone skin = Tone::of(0x8cc25a);
-        p.draw(Path::polygon({{-15, -40}, {15, -40}, {19, 20}, {-19, 20}}), {.fill = skin.base, .bevel = 6, .outline = {2, skin.deep}});
-        figure(p, "raised-fist", centered(66, 66, {0, -56}), {.tint = skin.base.alpha(0.62f), .outline = {2, skin.deep}});
+        p.draw(Path::polygon({{-15, -40}, {15, -40}, {19, 20}, {-19, 20}}),
+               {.fill = skin.base, .bevel = 6, .outline = {2, skin.deep}});
+        figure(p, "raised-fist", centered(66, 66, {0, -56}),
+               {.tint = skin.base.alpha(0.62f), .outline = {2, skin.deep}});
         p.draw(Path::polygon({{-23, -16}, {-12, -6}, {-4, -18}, {6, -6}, {14, -17}, {23, -10}, {25, 20}, {-25, 20}}),
                {.fill = kAmethyst.dimmed().candy(), .outline = {2, kAmethyst.deep}});
     });
@@ -100,12 +106,14 @@ void addGraves(Package& package) {
     addProp(sheet, "background.png", {1560, 860}, graveyard);
     for (int number = 1; number <= std::ssize(kGraves); ++number) {
         // The game shows a glow at 0.92 of its size, and a hand to the right of its grave and below it.
-        addProp(sheet, "grave" + std::to_string(number) + ".png", {180, 240}, [grave = kGraves[number - 1]](Picture& p) {
-            const Path outline = stone(grave).mapped([](Vec2 point) { return point / 0.92f; });
-            p.clipped(Path::rect({-90, -120, 180, 140 + grave.moundOffset.y}), [&](Picture& p) {
-                p.layer(centered(180, 240), {.glow = {10, kGhostLight}}, [&](Picture& p) { p.stroke(outline, 5, kGhostLight); });
-            });
-        });
+        addProp(sheet, "grave" + std::to_string(number) + ".png", {180, 240},
+                [grave = kGraves[number - 1]](Picture& p) {
+                    const Path outline = stone(grave).mapped([](Vec2 point) { return point / 0.92f; });
+                    p.clipped(Path::rect({-90, -120, 180, 140 + grave.moundOffset.y}), [&](Picture& p) {
+                        p.layer(centered(180, 240), {.glow = {10, kGhostLight}},
+                                [&](Picture& p) { p.stroke(outline, 5, kGhostLight); });
+                    });
+                });
         const Vec2 mound{-25, kMoundY - (number == 2 ? 52 : 40)};
         addClip(sheet, "hand_" + std::to_string(number) + "_%02d.png", 0, 37, {240, 380},
                 [mound, find = kFinds[number - 1]](Picture& p, float moment) {

@@ -12,12 +12,13 @@ struct Plate {
     const char* sign;
 };
 
-constexpr Plate kPlates[]{{{-166, 174}, "snake"}, {{-56, 174}, "beetle"},   {{54, 174}, "scorpion"},
-                          {{164, 174}, "amphora"}, {{-110, 74}, "crocodile"}, {{0, 74}, "eagle"},
+constexpr Plate kPlates[]{{{-166, 174}, "snake"},   {{-56, 174}, "beetle"},    {{54, 174}, "scorpion"},
+                          {{164, 174}, "amphora"},  {{-110, 74}, "crocodile"}, {{0, 74}, "eagle"},
                           {{110, 74}, "black-cat"}, {{-57, -34}, "lion"},      {{54, -34}, "crown"}};
 
 void tier(Picture& p, float top, float bottom, float halfWidth) {
-    const Path shape = Path::polygon({{34 - halfWidth, top}, {halfWidth - 34, top}, {halfWidth, bottom}, {-halfWidth, bottom}});
+    const Path shape =
+        Path::polygon({{34 - halfWidth, top}, {halfWidth - 34, top}, {halfWidth, bottom}, {-halfWidth, bottom}});
     p.draw(shape, {.fill = Ink::horizontal({kSand.light, kSand.base, kSand.dark}),
                    .bevel = 5,
                    .outline = {3, kSand.deep},
@@ -54,8 +55,10 @@ void sun(Picture& p, float moment) {
     constexpr int kRays = 14;
     glow(p, centered(190, 190), kAmber.base.alpha(0.8f));
     const float turn = moment * 360 / kRays;
-    p.draw(Path::star(centered(128, 128), kRays, 0.7f).rotated(-turn, {}), {.fill = kAmber.base, .outline = {2, kAmber.dark}});
-    p.draw(Path::star(centered(116, 116), kRays, 0.72f).rotated(turn, {}), {.fill = kGold.candy(), .outline = {1, kGold.dark}});
+    p.draw(Path::star(centered(128, 128), kRays, 0.7f).rotated(-turn, {}),
+           {.fill = kAmber.base, .outline = {2, kAmber.dark}});
+    p.draw(Path::star(centered(116, 116), kRays, 0.72f).rotated(turn, {}),
+           {.fill = kGold.candy(), .outline = {1, kGold.dark}});
     p.draw(Path::circle({}, 43), {.fill = kGold.metal(), .bevel = 7, .outline = {2, kGold.deep}});
     title(p, "?", centered(56, 60), {.tone = kRuby});
 }

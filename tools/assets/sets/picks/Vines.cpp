@@ -55,7 +55,8 @@ void fallingLeaves(Picture& p, float moment) {
 void nut(Picture& p) {
     cached(p, "nut", kNut, [](Picture& p) {
         const Path shell = Path::circle({}, 39);
-        p.draw(shell, {.fill = Ink::radial({kWood.light, kWood.base, kWood.dark}, {0.35, 0.3}, 0.75f), .outline = {3, kWood.deep}});
+        p.draw(shell, {.fill = Ink::radial({kWood.light, kWood.base, kWood.dark}, {0.35, 0.3}, 0.75f),
+                       .outline = {3, kWood.deep}});
         p.clipped(shell, [](Picture& p) {
             Dice dice{2};
             for (int i = 0; i < 60; ++i) {
@@ -110,7 +111,8 @@ void addVines(Package& package) {
         caption(p, "TOTAL BET", centered(170, 26, {0, -47}));
         well(p, centered(266, 54), kWood, 14);
     });
-    addLoop(sheet, "anim-liana-idle/f%02d.png", 13, 42, kVine, [](Picture& p, float moment) { vine(p, moment, 14, 0); });
+    addLoop(sheet, "anim-liana-idle/f%02d.png", 13, 42, kVine,
+            [](Picture& p, float moment) { vine(p, moment, 14, 0); });
     addLoop(sheet, "anim-liana-active/f%02d.png", 13, 25, kVine,
             [](Picture& p, float moment) { vine(p, moment, 26, 10 + 14 * wave(moment)); });
     addClip(sheet, "anim-leaves/f%02d.png", 18, 58, kFall, fallingLeaves);
