@@ -95,8 +95,7 @@ void BonusGameJackpotNode::doFakeRewardAndExit() {
 void BonusGameJackpotNode::addBadges() {
     for (const Tier& tier : kTiers) {
         if (tier.type > jackpot.type) break;
-        // The long form would reach into the wheel, and off a narrow screen.
-        add(JackpotBadgeNode::create(gameplayId, tier.type, false), tier.badgePlace, -1)->setScale(1.5f);
+        add(JackpotBadgeNode::create(gameplayId, tier.type, true), tier.badgePlace, -1)->setScale(1.5f);
     }
 }
 

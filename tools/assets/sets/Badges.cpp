@@ -51,7 +51,7 @@ void addBadges(Package& package) {
     for (const JackpotRow& row : kJackpots) {
         const std::string name = row.name;
         sheet.add(name + ".png", {204, 112}, [&row](Picture& p) { jackpot(p, row); });
-        sheet.add(name + "-long.png", {268, 112}, [&row](Picture& p) { longJackpot(p, row); });
+        sheet.add(name + "-long.png", {212, 112}, [&row](Picture& p) { longJackpot(p, row); });
     }
     sheet.add("jackpot-button-show.png", kRoundButton, [](Picture& p) { arrowButton(p, 0); });
     sheet.add("jackpot-button-hide.png", kRoundButton, [](Picture& p) { arrowButton(p, 180); });
