@@ -44,17 +44,23 @@ function(suite name)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# fuzzer(<name> SOURCES <source>... LINKS <library>...): a libFuzzer program, which ctest runs briefly from the samples
-# in tests/fuzz/seeds/<name>. Only SOURCES guide the search, so list the code under test among them.
+# fuzzer(<name> [RUNS <count>] SOURCES <source>... LINKS <library>...): a libFuzzer program, which ctest runs briefly
+# from the samples in tests/fuzz/seeds/<name>. It keeps no corpus, so that every run starts alike. Only SOURCES guide the
+# search, so list the code under test among them.
 function(fuzzer name)
-    cmake_parse_arguments(PARSE_ARGV 1 fuzzer "" "" "SOURCES;LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 fuzzer "" "RUNS" "SOURCES;LINKS")
+    if(NOT DEFINED fuzzer_RUNS)
+        set(fuzzer_RUNS 30000)
+    endif()
     add_executable(fuzz-${name} ${fuzzer_SOURCES})
     target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer -include ${PROJECT_SOURCE_DIR}/cmake/Standard.h)
     target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(fuzz-${name} PRIVATE ${fuzzer_LINKS})
 
-    set(findings ${PROJECT_BINARY_DIR}/fuzz/${name})
-    file(MAKE_DIRECTORY ${findings})
-    add_test(NAME Fuzz.${name} COMMAND fuzz-${name} -runs=30000 -seed=1 -artifact_prefix=${findings}- ${findings}
-                                       ${PROJECT_SOURCE_DIR}/tests/fuzz/seeds/${name})
+    file(GLOB seeds CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fuzz/seeds/${name}/*)
+    list(JOIN seeds , seeds)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+    add_test(NAME Fuzz.${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+             COMMAND fuzz-${name} -runs=${fuzzer_RUNS} -seed=1 -seed_inputs=${seeds}
+                     -artifact_prefix=${PROJECT_BINARY_DIR}/fuzz/${name}-)
 endfunction()

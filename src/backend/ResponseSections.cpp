@@ -1,5 +1,6 @@
 #include "backend/ResponseSections.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/Screens.h"
@@ -247,6 +248,7 @@ void defResponseParser_promotions(const Value& response) {
 }
 
 ServerWinSequenceStruct readWinSequence(const Value& item) {
+    constexpr int kLongestExtraStrip = 500; // symbols, each of which is a node and makes the spin last longer
     ServerWinSequenceStruct rule;
     rule.id = JSON::getInt(item, "id");
     rule.index = JSON::getInt(item, "ind");
@@ -260,7 +262,7 @@ ServerWinSequenceStruct readWinSequence(const Value& item) {
     rule.pictureUrl = JSON::getString(item, "purl");
     rule.picturePath = JSON::getString(item, "pcrl");
     for (const Value& reel : objectsIn(JSON::getMember(item, "rsbl"))) {
-        const int length = JSON::getInt(reel, "l");
+        const int length = std::min(JSON::getInt(reel, "l"), kLongestExtraStrip);
         if (length > 0) rule.reelSpinBonusLength[JSON::getInt(reel, "c")] = length;
     }
     return rule;

@@ -1,5 +1,7 @@
 #include "widgets/JackpotBadgeNode.h"
 
+#include <algorithm>
+
 #include "core/HelperConvertor.h"
 #include "slot/JackpotSimpleManager.h"
 #include "widgets/Pictures.h"
@@ -8,6 +10,8 @@
 namespace {
 
 using Jackpot = DealJackpotStruct;
+
+constexpr float kShortestPeriod = 1.f / 60; // a timer makes up for every period that a frame spans
 
 std::string badgeName(Jackpot::kType tier, bool longForm) {
     std::string name = "ui-badges/jackpot";
@@ -31,7 +35,7 @@ void JackpotBadgeNode::initialize(kGameplayId gameplayId, Jackpot::kType tier, b
 
     add(picture(badgeName(shownTier, longForm)));
     label = add(TrueTypeLabel::create("", {.font = kFontBebas, .size = record.fontSize, .box = {184, 50}}));
-    every(record.updatePeriod, "updateAmount", [this] { updateAmount(); });
+    every(std::max(record.updatePeriod, kShortestPeriod), "updateAmount", [this] { updateAmount(); });
     updateAmount();
 }
 

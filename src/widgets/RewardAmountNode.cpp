@@ -145,7 +145,7 @@ void RewardAmountNode::drawAnimatedCoins(UserMoney from, UserMoney to, float sec
 }
 
 void RewardAmountNode::drawAnimatedCoinsNextIteration() {
-    const UserMoney shown = countFrom + countStep * countIndex;
+    const UserMoney shown = countFrom + UserMoney{countStep} * countIndex;
     if (countIndex < countSteps && shown < countTo) {
         drawCoins(shown);
         ++countIndex;
