@@ -59,11 +59,18 @@ void loadSheets(const LoaderTask& task) {
     SpriteBatchesManager& sheets = SpriteBatchesManager::manager();
     if (task.isGameplaySet()) {
         sheets.loadGameplaySet(task.setId, task.setCount);
+        // The next scene takes over the set as soon as it is made, while this one still plays on through the fade.
+        sheets.loadSpriteBatch(task.setId, true, task.setCount);
     } else if (task.isEncryptedSheet()) {
         sheets.loadSpriteBatchEncrypted(task.name);
     } else {
         sheets.loadSpriteBatch(task.name);
     }
+}
+
+void unloadSheets(const LoaderTask& task) {
+    SpriteBatchesManager& sheets = SpriteBatchesManager::manager();
+    task.isGameplaySet() ? sheets.unloadSpriteBatch(task.setId, true, task.setCount) : sheets.unloadSpriteBatch(task.name);
 }
 
 void loadSounds(const LoaderTask& task) {
@@ -164,7 +171,7 @@ void DummyScene::Loader_unloadData() {
     for (const std::string& task : std::exchange(loaderTasksAll, {})) {
         const LoaderTask parsed(task);
         if (parsed.isSheet()) {
-            if (!parsed.isGameplaySet()) SpriteBatchesManager::manager().unloadSpriteBatch(parsed.name);
+            unloadSheets(parsed);
         } else if (!parsed.isSounds()) {
             Loader_processManualLogicOnUnload(task);
         }

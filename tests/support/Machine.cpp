@@ -4,6 +4,7 @@
 
 #include "engine/Label.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/SceneManager.h"
 #include "slot/LinesManager.h"
 #include "slot/SpinSequenceManager.h"
 
@@ -118,4 +119,14 @@ void Machine::playOut() {
             return !collect() && isReady();
         },
         20);
+}
+
+void tourMachines(Game& game) {
+    for (int id = kGameplayQuenvath; id <= kGameplayGemmora; ++id) {
+        Machine machine(game, static_cast<kGameplayId>(id));
+        machine.spin(machine.winningGrid());
+        game.wait(5);
+        SceneManager::manager().runSceneMainMenu();
+        game.wait(1);
+    }
 }

@@ -43,3 +43,6 @@ private:
     Game& game;
     GameplayScene* scene;
 };
+
+// Wins a spin on each of the machines, and goes back to the lobby after each.
+void tourMachines(Game& game);

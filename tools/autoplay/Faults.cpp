@@ -65,7 +65,7 @@ Faults::Held Faults::tamperWith(const HttpRequest& request) {
     const double now = game.clock->now();
     const int roll = chance.below(100);
     if (roll < 3) return {now + kTimeOutSeconds, {}};
-    if (roll < 6) return {now, ok(R"({"status": "empty"})")};
+    if (roll < 6 && request.form) return {now, ok(R"({"status": "empty"})")};
     if (roll < 7 && request.form) {
         const local::Json order = local::Json::Object{{"globalAction", "disconnect"}};
         return {now, ok(local::sign(order, BuildSettings::current().responseKey).dump())};

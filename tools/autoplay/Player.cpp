@@ -7,18 +7,24 @@
 #include "engine/Display.h"
 #include "engine/Sprite.h"
 #include "engine/headless/ManualClock.h"
+#include "gameview/RulesbookBarNode.h"
 #include "minigames/BonusGameDummyNode.h"
+#include "minigames/BonusGamePlayScene.h"
 #include "minigames/DoubleGameDummyNode.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
 #include "slot/ModelLevel.h"
+#include "support/BonusPlayer.h"
+#include "support/DoubleGamePlayer.h"
 #include "support/Game.h"
 #include "support/PlayedHost.h"
+#include "widgets/GameIconNode.h"
 
 namespace {
 
 constexpr double kLookSeconds = 0.25;
-constexpr double kLongestWayHome = 600;
+constexpr double kLongestWayHome = 1200; // long runs of free spins and bonus games have to be played out
+constexpr int kMostSwipes = 15;
 
 Rect frame() {
     return {{}, Engine::display().frameSize()};
@@ -33,12 +39,18 @@ bool isCloseButton(const Node& node) {
     return sprite && sprite->name().ends_with("-close.png");
 }
 
+// The compiler's name for a class is its length and then its own name.
+std::string classOf(const Node& node) {
+    const std::string name = typeid(node).name();
+    return name.substr(name.find_first_not_of("0123456789"));
+}
+
 } // namespace
 
 const Player::Tally& Player::play(double seconds) {
     const double end = game.clock->now() + seconds;
     while (game.clock->now() < end) {
-        const double outingEnds = std::min<double>(end, game.clock->now() + chance.between(40, 200));
+        const double outingEnds = std::min<double>(end, game.clock->now() + chance.between(60, 240));
         while (game.clock->now() < outingEnds) wander();
         goHome();
     }
@@ -46,59 +58,86 @@ const Player::Tally& Player::play(double seconds) {
 }
 
 void Player::wander() {
-    const int roll = chance.below(100);
+    const int roll = chance.below(game.scene<GameplayScene>() ? 250 : 100); // the reels hold the player's attention
     if (answerHost()) {
         // The host's dialog takes all input.
     } else if (roll < 1) {
         game.spendInBackground(chance.between(1, 20));
     } else if (roll < 3) {
         game.backKey();
-    } else if (roll < 8) {
+    } else if (roll < 6) {
         const Vec2 from = anyPoint();
         const Vec2 to = anyPoint();
         game.swipe(from, to);
-    } else if (roll < 25) {
+    } else if (roll < 14) {
         tapAnything();
     } else if (isHome()) {
         wanderInLobby();
     } else if (game.scene<GameplayScene>()) {
         wanderOnMachine();
     } else {
-        tapAnything();
+        moveOn();
     }
     pause(chance.percent(30) ? 0 : chance.between(0, 1.5));
 }
 
 void Player::wanderInLobby() {
-    const auto inList = [this] {
-        return Vec2{chance.between(0.3, 1) * frame().right(), chance.between(0.25, 0.8) * frame().top()};
-    };
-    for (int swipes = chance.below(7), direction = chance.percent(70) ? -1 : 1; swipes > 0; --swipes) {
-        const Vec2 from = inList();
-        game.swipe(from, from + Vec2{direction * frame().right() / 3, 0});
+    const std::vector<GameIconNode*> icons = game.findAll<GameIconNode>();
+    if (icons.empty() || chance.percent(25)) {
+        const bool listsMachines = !icons.empty() && icons.front()->bonusGameId == kBonusGameUndefined;
+        tapOneOf({listsMachines ? "btn-bonus-games.png" : "ui-topbar/btn-close.png"});
+        return pause(1);
     }
-    pause(1.5);
-    if (chance.percent(15)) return static_cast<void>(tapOneOf({"btn-bonus-games.png"}));
-    game.tapAt(inList());
-    pause(1);
+
+    // Mostly one of those that have been tried least.
+    const auto triesOf = [this](const GameIconNode* icon) -> int& { return tries[{icon->gameplayId, icon->bonusGameId}]; };
+    GameIconNode* icon = chance.oneOf(icons);
+    for (int glances = chance.below(8); glances > 0; --glances) icon = std::ranges::min(icon, chance.oneOf(icons), {}, triesOf);
+    ++triesOf(icon);
+    scrollToAndTap(icon);
+    pause(2);
+}
+
+void Player::scrollToAndTap(const Weak<Node>& icon) {
+    const Vec2 middle{frame().right() / 2, frame().top() * 0.55};
+    const float reach = frame().right() * 0.4f;
+    for (int swipes = 0; swipes < kMostSwipes && icon && isHome(); ++swipes) {
+        const Vec2 point = icon->toWorld({});
+        const float distance = middle.x - point.x;
+        if (std::abs(distance) < reach) return game.tapAt(point);
+        game.swipe(middle, middle + Vec2{std::clamp(distance / 3, -reach, reach), 0}, 0.3);
+        pause(0.75);
+    }
 }
 
 void Player::wanderOnMachine() {
     const std::vector<Node*> nodes = touchables();
-    if (!nodes.empty() && coversFrame(*nodes.back())) return tapAnything();
-    if (chance.percent(25) && tapOneOf({"btn-double.png"})) return;
-    if (const Node* spin = game.find("btn-spin.png")) game.hold(pointOn(*spin), chance.percent(5) ? 1 : 0);
-    pause(chance.between(1, 4));
+    if (!nodes.empty() && coversFrame(*nodes.back())) return moveOn();
+    if (chance.percent(15) && tapOneOf({"btn-double.png"})) return;
+    if (const Node* spin = game.find("btn-spin.png")) {
+        const Vec2 point = pointOn(*spin);
+        game.hold(point, chance.percent(5) ? 1 : 0);
+    } else if (game.find<RulesbookBarNode>()) {
+        return moveOn();
+    }
+    pause(chance.between(0, 1));
+}
+
+// Whatever is open is mostly played to its end or closed.
+void Player::moveOn() {
+    if (chance.percent(80) && tapOneOf({"Collect", "Continue", "Later", "Close", "OK"})) return;
+    const std::vector<Node*> nodes = touchables();
+    const auto close = std::ranges::find_if(nodes, [](const Node* node) { return isCloseButton(*node); });
+    if (close != nodes.end() && chance.percent(70)) return game.tap(**close);
+
+    std::vector<Node*> moves = game.scene<BonusGamePlayScene>() ? bonusGameTargets(game) : doubleGameChoices(game);
+    !moves.empty() && chance.percent(80) ? game.tap(*chance.oneOf(moves)) : tapAnything();
 }
 
 void Player::goHome() {
     const double limit = game.clock->now() + kLongestWayHome;
     while (!isHome() && game.clock->now() < limit) {
-        if (!answerHost() && (chance.percent(20) || !tapOneOf({"Collect", "Continue", "Later", "OK"}))) {
-            const std::vector<Node*> nodes = touchables();
-            const auto close = std::ranges::find_if(nodes, [](const Node* node) { return isCloseButton(*node); });
-            close != nodes.end() && chance.percent(80) ? game.tap(**close) : tapAnything();
-        }
+        if (!answerHost()) moveOn();
         pause(0.5);
     }
     if (isHome()) return;
@@ -111,8 +150,7 @@ void Player::goHome() {
 
 bool Player::isHome() const {
     if (!game.scene<MainMenuScene>() || !Engine::director().isSettled() || game.host->dialog) return false;
-    return game.shows("btn-bonus-games.png") &&
-           std::ranges::none_of(touchables(), [](const Node* node) { return coversFrame(*node); });
+    return std::ranges::none_of(touchables(), [](const Node* node) { return coversFrame(*node); });
 }
 
 // With any button but the one that would end the run.
@@ -165,8 +203,7 @@ void Player::pause(double seconds) {
 }
 
 void Player::observe() {
-    if (game.coins() < 0 || game.gems() < 0 || game.bonusPoints() < 0)
-        throw std::runtime_error("a balance is negative");
+    if (game.coins() < 0 || game.gems() < 0 || game.bonusPoints() < 0) throw std::runtime_error("a balance is negative");
 
     if (auto* machine = game.scene<GameplayScene>()) {
         if (lastMachine.get() != machine) lastSpinsCount = 0;
@@ -179,10 +216,9 @@ void Player::observe() {
     std::erase_if(openDialogs, [](const Weak<Node>& dialog) { return !dialog; });
     for (const Ref<Node>& child : game.scene()->children()) {
         Node& node = *child;
-        if (dynamic_cast<BonusGameDummyNode*>(&node)) tally.bonusGames.insert(typeid(node));
-        if (dynamic_cast<DoubleGameDummyNode*>(&node)) tally.doubleGames.insert(typeid(node));
-        if (dynamic_cast<DialogNode*>(&node) &&
-            std::ranges::find(openDialogs, &node, &Weak<Node>::get) == openDialogs.end()) {
+        if (dynamic_cast<BonusGameDummyNode*>(&node)) tally.bonusGames.insert(classOf(node));
+        if (dynamic_cast<DoubleGameDummyNode*>(&node)) tally.doubleGames.insert(classOf(node));
+        if (dynamic_cast<DialogNode*>(&node) && std::ranges::find(openDialogs, &node, &Weak<Node>::get) == openDialogs.end()) {
             openDialogs.emplace_back(&node);
             ++tally.dialogs;
         }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <map>
 #include <set>
-#include <typeindex>
+#include <string>
 #include <vector>
 
 #include "autoplay/Chance.h"
@@ -17,8 +18,8 @@ public:
     struct Tally {
         int spins = 0;
         std::set<int> machines;
-        std::set<std::type_index> bonusGames;
-        std::set<std::type_index> doubleGames;
+        std::set<std::string> bonusGames;
+        std::set<std::string> doubleGames;
         int dialogs = 0;
         int stalls = 0;
     };
@@ -33,7 +34,9 @@ private:
 
     void wander();
     void wanderInLobby();
+    void scrollToAndTap(const Weak<Node>& icon);
     void wanderOnMachine();
+    void moveOn();
     void goHome();
     bool isHome() const;
     bool answerHost();
@@ -50,6 +53,7 @@ private:
     Game& game;
     Chance chance;
     Tally tally;
+    std::map<std::pair<int, int>, int> tries; // of the lobby's icons, by machine and bonus game
     Weak<Node> lastMachine;
     int lastSpinsCount = 0;
     std::vector<Weak<Node>> openDialogs;

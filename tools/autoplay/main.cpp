@@ -20,6 +20,14 @@ const GameSetup kPlayers[] = {
     {.coins = 9'000'000, .bonusPoints = 300, .level = 20, .package = "com.tarvol.dontasco.pro"},
 };
 
+void printReached(const Player::Tally& tally) {
+    std::string names;
+    for (const int machine : tally.machines) names += ' ' + std::to_string(machine);
+    for (const std::string& game : tally.bonusGames) names += ' ' + game;
+    for (const std::string& game : tally.doubleGames) names += ' ' + game;
+    std::fprintf(stderr, "autoplay: reached%s\n", names.c_str());
+}
+
 // Answers whether all went well.
 bool run(int seed, int minutes, bool withFaults) {
     GameSetup setup = kPlayers[seed % std::size(kPlayers)];
@@ -37,6 +45,7 @@ bool run(int seed, int minutes, bool withFaults) {
 
     Player player(game, seed);
     const Player::Tally& tally = player.play(minutes * 60.0);
+    printReached(tally);
     std::printf(R"({"spins": %d, "machines": %zu, "bonus_games": %zu, "double_games": %zu, "dialogs": %d, )"
                 R"("stalls": %d, "warnings": %d})"
                 "\n",

@@ -1,0 +1,234 @@
+// Each flow that moves money is cut short at every quarter second, in every way, in a copy of the process.
+
+#include <gtest/gtest.h>
+
+#include "app/CfgGameplay.h"
+#include "app/GameplayUI.h"
+#include "common/Processes.h"
+#include "engine/Sprite.h"
+#include "engine/headless/SilentAudio.h"
+#include "minigames/BonusGamePlayScene.h"
+#include "platform/StoreKitGateway.h"
+#include "scenes/SceneManager.h"
+#include "slot/RewardManager.h"
+#include "support/BareScene.h"
+#include "support/BonusPlayer.h"
+#include "support/DoubleGamePlayer.h"
+#include "support/Machine.h"
+#include "support/PlayedHost.h"
+#include "support/Popups.h"
+
+namespace {
+
+constexpr int kStepsBetweenCuts = 15;
+constexpr double kSettleSeconds = 3;
+constexpr const char* kColour = "btn-red.png";
+
+struct Wallet {
+    std::int64_t coins = 0;
+    int gems = 0;
+    int bonusPoints = 0;
+
+    bool operator==(const Wallet&) const = default;
+};
+
+std::string describe(const Wallet& wallet) {
+    return testing::PrintToString(std::tuple(wallet.coins, wallet.gems, wallet.bonusPoints));
+}
+
+class Trial {
+public:
+    explicit Trial(bool showsPopups)
+        : game({.coins = 1'000'000, .gems = 50, .bonusPoints = 500, .level = 60, .showsPopups = showsPopups}) {}
+
+    // From now on the flow is cut short. The account is asked after every step, in the copies too, to bring `due` up
+    // to date with what the player has seen.
+    void begin(Callback account = [] {}) {
+        due = wallet();
+        game.aroundStep = [this, account](const Callback& step) {
+            step();
+            account();
+            if (!isSettling && steps++ % kStepsBetweenCuts == 0) cutInEveryWay();
+        };
+    }
+
+    // Collects whatever is offered for a while, and then takes all scenes away.
+    void settle() {
+        isSettling = true;
+        for (double waited = 0; waited < kSettleSeconds; waited += 0.5) {
+            if (game.host->dialog) game.host->press("No");
+            if (game.shows("Collect")) game.tap("Collect");
+            game.wait(0.5);
+        }
+        BareScene::open(game);
+        game.wait(0.5);
+        if (wallet() != due) throw std::runtime_error("has " + describe(wallet()) + ", not " + describe(due));
+    }
+
+    Game game;
+    Wallet due;
+    bool hasHeld = true;
+
+private:
+    Wallet wallet() const { return {game.coins(), game.gems(), game.bonusPoints()}; }
+
+    const Node* closeButton() const {
+        const std::vector<Sprite*> pictures = game.findAll<Sprite>();
+        const auto found = std::ranges::find_if(pictures, [](Sprite* each) { return each->name().ends_with("btn-close.png"); });
+        return found == pictures.end() ? nullptr : *found;
+    }
+
+    void cutInEveryWay() {
+        std::vector<Job> jobs;
+        const auto add = [&](const char* name, const Callback& cut) {
+            jobs.push_back({name + (" at step " + std::to_string(steps)), [this, cut] {
+                                isSettling = true;
+                                cut();
+                                settle();
+                                _exit(0); // the data folder is the parent's to remove
+                            }});
+        };
+        if (closeButton()) add("leave", [this] { game.tap(*closeButton()); });
+        add("back key", [this] { game.backKey(); });
+        add("background", [this] { game.spendInBackground(5); });
+        add("disconnect", [] { SceneManager::manager().runSceneDisconnect(); });
+        hasHeld &= runInProcesses(jobs, 1);
+    }
+
+    int steps = 0;
+    bool isSettling = false;
+};
+
+void pressWhenShown(Game& game, const std::string& caption) {
+    game.waitFor(caption);
+    game.wait(1.5);
+    game.tap(caption);
+}
+
+void winningSpin(Trial& trial) {
+    Game& game = trial.game;
+    Machine machine{game, kGameplayQuenvath};
+    const std::int64_t afterBet = game.coins() - machine.totalBet();
+    machine.spin(machine.winningGrid());
+    const std::int64_t win = machine.model().state_lastSpin.totalWin.value;
+    ASSERT_GT(win, 0);
+
+    trial.begin();
+    trial.due.coins = afterBet + win;
+    machine.playOut();
+    game.wait(2);
+}
+
+void levelUpWithDouble(Trial& trial) {
+    Game& game = trial.game;
+    trial.begin();
+    RewardManager::manager().setLevelUpRewards({.coins = 1000}, 4);
+    SceneManager::manager().runSceneRewardLevelUp();
+    trial.due.coins += 1000;
+    game.wait(4);
+
+    trial.due.coins += 1000;
+    trial.due.gems -= 4;
+    game.tap("Double");
+    pressWhenShown(game, "Collect");
+    game.wait(1);
+}
+
+// The price is due once the game has something to tap, and the prize once the backend has been told of it.
+void boughtBonusGame(Trial& trial) {
+    Game& game = trial.game;
+    game.tap("btn-bonus-games.png");
+    game.wait(1);
+    trial.begin([&trial, &game, start = Wallet{game.coins(), game.gems(), game.bonusPoints()}] {
+        if (game.scene<BonusGamePlayScene>() && !bonusGameTargets(game).empty()) {
+            trial.due.bonusPoints = start.bonusPoints - CfgGameplay::getBonusGamePlayPrice(kBonusGameNineCards);
+        }
+        for (const Game::Fields& prize : game.calls("a.bonusgame.complete")) {
+            trial.due = {start.coins + std::stoll(prize.at("bgcbrc")), start.gems + std::stoi(prize.at("bgcbrg")),
+                         start.bonusPoints - std::stoi(prize.at("bgcspbp")) + std::stoi(prize.at("bgcbrbp"))};
+        }
+    });
+    game.tap("bonusgameicons/nine-cards.png");
+    game.waitForScene<BonusGamePlayScene>();
+    playBonusGame(game);
+    collectBonusPrize(game);
+}
+
+// A win on the machine is staked on a colour, and the round counts from its fanfare.
+void doubleUp(Trial& trial) {
+    Game& game = trial.game;
+    Machine machine{game, kGameplayQuenvath};
+    machine.spin(machine.winningGrid());
+    machine.playOut();
+    trial.begin([&trial, &game, start = game.coins(), stake = machine.model().state_lastWin.value] {
+        const auto hasSounded = [&](const std::string& sound) {
+            return std::ranges::any_of(game.audio->timesPlayed, [&](const auto& played) { return played.first.find(sound) != std::string::npos; });
+        };
+        if (hasSounded(GameplayUI::I().soundDoubleGameGood)) trial.due.coins = start + stake;
+        if (hasSounded(GameplayUI::I().soundDoubleGameBad)) trial.due.coins = start - stake;
+    });
+    game.audio->timesPlayed.clear();
+    const std::int64_t before = game.coins();
+    game.tap("btn-double.png");
+    awaitDoubleGameRound(game);
+    game.tap(kColour);
+    ASSERT_TRUE(awaitDoubleGameRound(game)) << "the seed is to win this round";
+    game.tap("btn-take-reward.png");
+    pressWhenShown(game, "Collect");
+    game.wait(1);
+    EXPECT_GT(trial.due.coins, before);
+}
+
+void dailyGift(Trial& trial) {
+    Game& game = trial.game;
+    const Node& today = game.waitFor("ui-daily-rewards/processing.png");
+    game.wait(1);
+    trial.begin([&trial, &game, start = game.coins()] { trial.due.coins = start + 5000 * std::ssize(game.calls("a.gift.collect")); });
+    game.tap(today);
+    pressWhenShown(game, "Collect");
+    game.wait(1);
+}
+
+// The store takes a second.
+void piggyBankPurchase(Trial& trial) {
+    Game& game = trial.game;
+    game.host->methods["payForProduct"] = [&](const PlayedHost::Arguments&) {
+        game.host->later(1, [&trial] {
+            trial.due.coins += 300'000;
+            trial.due.gems += 10;
+            StoreKitGateway::gateway().notifyPurchaseDidSuccessComplete();
+        });
+        return "SUCCESS";
+    };
+    openPiggyBank(game);
+    trial.begin();
+    game.tap("$2.99");
+    pressWhenShown(game, "Collect");
+    collectRewardScene(game);
+}
+
+struct Flow {
+    const char* name;
+    void (*play)(Trial&);
+    bool showsPopups = false;
+};
+
+void PrintTo(const Flow& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
+class Interruption : public testing::TestWithParam<Flow> {};
+
+TEST_P(Interruption, LosesAndDoublesNothing) {
+    Trial trial(GetParam().showsPopups);
+    GetParam().play(trial);
+    trial.settle();
+    EXPECT_TRUE(trial.hasHeld);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Interruption,
+                         testing::Values(Flow{"WinningSpin", winningSpin}, Flow{"LevelUpWithDouble", levelUpWithDouble},
+                                         Flow{"BonusGame", boughtBonusGame}, Flow{"DoubleUp", doubleUp},
+                                         Flow{"Gift", dailyGift, true}, Flow{"Purchase", piggyBankPurchase}));
+
+} // namespace
