@@ -29,7 +29,7 @@ Ref<BonusGamePlayScene> BonusGamePlayScene::createScene(kBonusGameId id, ModelLe
 
 BonusGamePlayScene::BonusGamePlayScene(kBonusGameId id, ModelLevel* machine, int multiplier,
                                        const UserCurrency& pricePaid)
-    : bonusGameId(id), machine(machine), multiplier(multiplier), pricePaid(pricePaid) {}
+    : bonusGameId(id), machine(machine), multiplier(multiplier), pricePaid(pricePaid), owed(pricePaid) {}
 
 void BonusGamePlayScene::onCreate() {
     DummyScene::onCreate();

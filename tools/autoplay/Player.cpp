@@ -58,7 +58,7 @@ const Player::Tally& Player::play(double seconds) {
 }
 
 void Player::wander() {
-    const int roll = chance.below(game.scene<GameplayScene>() ? 250 : 100); // the reels hold the player's attention
+    const int roll = chance.below(game.scene<GameplayScene>() ? 800 : 100); // the reels hold the player's attention
     if (answerHost()) {
         // The host's dialog takes all input.
     } else if (roll < 1) {
@@ -82,9 +82,10 @@ void Player::wander() {
 }
 
 void Player::wanderInLobby() {
-    const std::vector<GameIconNode*> icons = game.findAll<GameIconNode>();
-    if (icons.empty() || chance.percent(25)) {
-        const bool listsMachines = !icons.empty() && icons.front()->bonusGameId == kBonusGameUndefined;
+    std::vector<GameIconNode*> icons = game.findAll<GameIconNode>();
+    if (chance.percent(90)) std::erase_if(icons, [](const GameIconNode* icon) { return icon->isCrossPromo; });
+    const bool listsMachines = !icons.empty() && icons.front()->bonusGameId == kBonusGameUndefined;
+    if (icons.empty() || chance.percent(listsMachines ? 20 : 50)) {
         tapOneOf({listsMachines ? "btn-bonus-games.png" : "ui-topbar/btn-close.png"});
         return pause(1);
     }
@@ -113,7 +114,7 @@ void Player::scrollToAndTap(const Weak<Node>& icon) {
 void Player::wanderOnMachine() {
     const std::vector<Node*> nodes = touchables();
     if (!nodes.empty() && coversFrame(*nodes.back())) return moveOn();
-    if (chance.percent(15) && tapOneOf({"btn-double.png"})) return;
+    if (chance.percent(35) && tapOneOf({"btn-double.png"})) return;
     if (const Node* spin = game.find("btn-spin.png")) {
         const Vec2 point = pointOn(*spin);
         game.hold(point, chance.percent(5) ? 1 : 0);

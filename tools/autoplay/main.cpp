@@ -18,6 +18,7 @@ const GameSetup kPlayers[] = {
     {.bonusPoints = 300, .level = 5, .package = "com.tarvol.nusqeth"},
     {.coins = 80'000'000, .bonusPoints = 3000, .level = 50},
     {.coins = 9'000'000, .bonusPoints = 300, .level = 20, .package = "com.tarvol.dontasco.pro"},
+    {.coins = 900'000'000, .level = 60, .package = "com.tarvol.pellimar"}, // stays long enough for a jackpot
 };
 
 void printReached(const Player::Tally& tally) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CfgGameplay.h"
 #include "app/GameplayUI.h"
 #include "common/Processes.h"
 #include "engine/Sprite.h"
@@ -21,7 +20,7 @@
 namespace {
 
 constexpr int kStepsBetweenCuts = 15;
-constexpr double kSettleSeconds = 3;
+constexpr double kSettleSeconds = 1.5;
 constexpr const char* kColour = "btn-red.png";
 
 struct Wallet {
@@ -36,10 +35,20 @@ std::string describe(const Wallet& wallet) {
     return testing::PrintToString(std::tuple(wallet.coins, wallet.gems, wallet.bonusPoints));
 }
 
+void pressWhenShown(Game& game, const std::string& caption) {
+    game.waitFor(caption);
+    game.wait(1.5);
+    game.tap(caption);
+}
+
 class Trial {
 public:
-    explicit Trial(bool showsPopups)
-        : game({.coins = 1'000'000, .gems = 50, .bonusPoints = 500, .level = 60, .showsPopups = showsPopups}) {}
+    // Past the first levels, the backend has a present waiting.
+    explicit Trial(const GameSetup& setup) : game(setup) {
+        if (setup.level == 1) return;
+        pressWhenShown(game, "COLLECT");
+        game.wait(3);
+    }
 
     // From now on the flow is cut short. The account is asked after every step, in the copies too, to bring `due` up
     // to date with what the player has seen.
@@ -57,11 +66,11 @@ public:
         isSettling = true;
         for (double waited = 0; waited < kSettleSeconds; waited += 0.5) {
             if (game.host->dialog) game.host->press("No");
-            if (game.shows("Collect")) game.tap("Collect");
+            if (Engine::director().isSettled() && game.shows("Collect")) game.tap("Collect");
             game.wait(0.5);
         }
         BareScene::open(game);
-        game.wait(0.5);
+        game.wait(1);
         if (wallet() != due) throw std::runtime_error("has " + describe(wallet()) + ", not " + describe(due));
     }
 
@@ -92,18 +101,12 @@ private:
         add("back key", [this] { game.backKey(); });
         add("background", [this] { game.spendInBackground(5); });
         add("disconnect", [] { SceneManager::manager().runSceneDisconnect(); });
-        hasHeld &= runInProcesses(jobs, 1);
+        hasHeld &= runInProcesses(jobs, jobs.size());
     }
 
     int steps = 0;
     bool isSettling = false;
 };
-
-void pressWhenShown(Game& game, const std::string& caption) {
-    game.waitFor(caption);
-    game.wait(1.5);
-    game.tap(caption);
-}
 
 void winningSpin(Trial& trial) {
     Game& game = trial.game;
@@ -134,15 +137,13 @@ void levelUpWithDouble(Trial& trial) {
     game.wait(1);
 }
 
-// The price is due once the game has something to tap, and the prize once the backend has been told of it.
+// Price and prize are both due once the game has come to its end, which the backend is told.
 void boughtBonusGame(Trial& trial) {
     Game& game = trial.game;
     game.tap("btn-bonus-games.png");
     game.wait(1);
     trial.begin([&trial, &game, start = Wallet{game.coins(), game.gems(), game.bonusPoints()}] {
-        if (game.scene<BonusGamePlayScene>() && !bonusGameTargets(game).empty()) {
-            trial.due.bonusPoints = start.bonusPoints - CfgGameplay::getBonusGamePlayPrice(kBonusGameNineCards);
-        }
+        if (trial.due != start) return;
         for (const Game::Fields& prize : game.calls("a.bonusgame.complete")) {
             trial.due = {start.coins + std::stoll(prize.at("bgcbrc")), start.gems + std::stoi(prize.at("bgcbrg")),
                          start.bonusPoints - std::stoi(prize.at("bgcspbp")) + std::stoi(prize.at("bgcbrbp"))};
@@ -210,7 +211,7 @@ void piggyBankPurchase(Trial& trial) {
 struct Flow {
     const char* name;
     void (*play)(Trial&);
-    bool showsPopups = false;
+    GameSetup setup;
 };
 
 void PrintTo(const Flow& flow, std::ostream* out) {
@@ -220,15 +221,26 @@ void PrintTo(const Flow& flow, std::ostream* out) {
 class Interruption : public testing::TestWithParam<Flow> {};
 
 TEST_P(Interruption, LosesAndDoublesNothing) {
-    Trial trial(GetParam().showsPopups);
+    Trial trial(GetParam().setup);
     GetParam().play(trial);
     trial.settle();
     EXPECT_TRUE(trial.hasHeld);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Interruption,
-                         testing::Values(Flow{"WinningSpin", winningSpin}, Flow{"LevelUpWithDouble", levelUpWithDouble},
-                                         Flow{"BonusGame", boughtBonusGame}, Flow{"DoubleUp", doubleUp},
-                                         Flow{"Gift", dailyGift, true}, Flow{"Purchase", piggyBankPurchase}));
+// Far from the next level, whose reward would come into the account.
+GameSetup veteran(std::string package = {}) {
+    return {.coins = 1'000'000, .gems = 50, .bonusPoints = 500, .level = 60, .package = std::move(package)};
+}
+
+const Flow kFlows[] = {
+    {"WinningSpin", winningSpin, veteran()},
+    {"LevelUpWithDouble", levelUpWithDouble, {.gems = 50}},
+    {"BonusGame", boughtBonusGame, veteran("com.tarvol.nusqeth")},
+    {"DoubleUp", doubleUp, veteran()},
+    {"Gift", dailyGift, {.showsPopups = true}},
+    {"Purchase", piggyBankPurchase, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, Interruption, testing::ValuesIn(kFlows));
 
 } // namespace

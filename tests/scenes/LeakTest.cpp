@@ -62,7 +62,6 @@ TEST(Leaks, ASecondRoundOfAllMachinesLeavesNoMoreThanTheFirst) {
 
     const auto afterFirst = leftAfterRound();
     EXPECT_EQ(leftAfterRound(), afterFirst);
-    std::printf("%zu nodes, %zu textures\n", afterFirst.first, afterFirst.second);
 }
 
 } // namespace
