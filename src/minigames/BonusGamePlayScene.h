@@ -42,5 +42,5 @@ private:
 
     Weak<Sprite> background;
     BonusGameDummyNode* bonusGameNode = nullptr;
-    UserCurrency owed; // won, and not yet handed to a popup
+    UserCurrency owed; // the price until the game has ended, then the prize until a popup has it
 };

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int kStepsBetweenCuts = 15;
+// Copying a process is dear under the sanitizers, so they get every sixth cut and the release build gets all.
+constexpr int kStepsBetweenCuts = __has_feature(address_sanitizer) ? 90 : 15;
 constexpr double kSettleSeconds = 1.5;
 constexpr const char* kColour = "btn-red.png";
 
@@ -83,7 +84,8 @@ private:
 
     const Node* closeButton() const {
         const std::vector<Sprite*> pictures = game.findAll<Sprite>();
-        const auto found = std::ranges::find_if(pictures, [](Sprite* each) { return each->name().ends_with("btn-close.png"); });
+        const auto found =
+            std::ranges::find_if(pictures, [](Sprite* each) { return each->name().ends_with("btn-close.png"); });
         return found == pictures.end() ? nullptr : *found;
     }
 
@@ -101,7 +103,7 @@ private:
         add("back key", [this] { game.backKey(); });
         add("background", [this] { game.spendInBackground(5); });
         add("disconnect", [] { SceneManager::manager().runSceneDisconnect(); });
-        hasHeld &= runInProcesses(jobs, jobs.size());
+        hasHeld &= runInProcesses(jobs, 1); // in turn, as they share the data folder
     }
 
     int steps = 0;
@@ -163,7 +165,9 @@ void doubleUp(Trial& trial) {
     machine.playOut();
     trial.begin([&trial, &game, start = game.coins(), stake = machine.model().state_lastWin.value] {
         const auto hasSounded = [&](const std::string& sound) {
-            return std::ranges::any_of(game.audio->timesPlayed, [&](const auto& played) { return played.first.find(sound) != std::string::npos; });
+            return std::ranges::any_of(game.audio->timesPlayed, [&](const auto& played) {
+                return played.first.find(sound) != std::string::npos;
+            });
         };
         if (hasSounded(GameplayUI::I().soundDoubleGameGood)) trial.due.coins = start + stake;
         if (hasSounded(GameplayUI::I().soundDoubleGameBad)) trial.due.coins = start - stake;
@@ -184,7 +188,9 @@ void dailyGift(Trial& trial) {
     Game& game = trial.game;
     const Node& today = game.waitFor("ui-daily-rewards/processing.png");
     game.wait(1);
-    trial.begin([&trial, &game, start = game.coins()] { trial.due.coins = start + 5000 * std::ssize(game.calls("a.gift.collect")); });
+    trial.begin([&trial, &game, start = game.coins()] {
+        trial.due.coins = start + 5000 * std::ssize(game.calls("a.gift.collect"));
+    });
     game.tap(today);
     pressWhenShown(game, "Collect");
     game.wait(1);

@@ -91,9 +91,12 @@ void Player::wanderInLobby() {
     }
 
     // Mostly one of those that have been tried least.
-    const auto triesOf = [this](const GameIconNode* icon) -> int& { return tries[{icon->gameplayId, icon->bonusGameId}]; };
+    const auto triesOf = [this](const GameIconNode* icon) -> int& {
+        return tries[{icon->gameplayId, icon->bonusGameId}];
+    };
     GameIconNode* icon = chance.oneOf(icons);
-    for (int glances = chance.below(8); glances > 0; --glances) icon = std::ranges::min(icon, chance.oneOf(icons), {}, triesOf);
+    for (int glances = chance.below(8); glances > 0; --glances)
+        icon = std::ranges::min(icon, chance.oneOf(icons), {}, triesOf);
     ++triesOf(icon);
     scrollToAndTap(icon);
     pause(2);
@@ -103,7 +106,7 @@ void Player::scrollToAndTap(const Weak<Node>& icon) {
     const Vec2 middle{frame().right() / 2, frame().top() * 0.55};
     const float reach = frame().right() * 0.4f;
     for (int swipes = 0; swipes < kMostSwipes && icon && isHome(); ++swipes) {
-        const Vec2 point = icon->toWorld({});
+        const Vec2 point = icon->toWorld(icon->center());
         const float distance = middle.x - point.x;
         if (std::abs(distance) < reach) return game.tapAt(point);
         game.swipe(middle, middle + Vec2{std::clamp(distance / 3, -reach, reach), 0}, 0.3);
@@ -204,7 +207,8 @@ void Player::pause(double seconds) {
 }
 
 void Player::observe() {
-    if (game.coins() < 0 || game.gems() < 0 || game.bonusPoints() < 0) throw std::runtime_error("a balance is negative");
+    if (game.coins() < 0 || game.gems() < 0 || game.bonusPoints() < 0)
+        throw std::runtime_error("a balance is negative");
 
     if (auto* machine = game.scene<GameplayScene>()) {
         if (lastMachine.get() != machine) lastSpinsCount = 0;
@@ -219,7 +223,8 @@ void Player::observe() {
         Node& node = *child;
         if (dynamic_cast<BonusGameDummyNode*>(&node)) tally.bonusGames.insert(classOf(node));
         if (dynamic_cast<DoubleGameDummyNode*>(&node)) tally.doubleGames.insert(classOf(node));
-        if (dynamic_cast<DialogNode*>(&node) && std::ranges::find(openDialogs, &node, &Weak<Node>::get) == openDialogs.end()) {
+        if (dynamic_cast<DialogNode*>(&node) &&
+            std::ranges::find(openDialogs, &node, &Weak<Node>::get) == openDialogs.end()) {
             openDialogs.emplace_back(&node);
             ++tally.dialogs;
         }
