@@ -72,6 +72,7 @@ public:
         }
         BareScene::open(game);
         game.wait(1);
+        if (!game.scene<BareScene>()) BareScene::open(game); // a reward that was held back or came late
         if (wallet() != due) throw std::runtime_error("has " + describe(wallet()) + ", not " + describe(due));
     }
 
@@ -151,8 +152,8 @@ void boughtBonusGame(Trial& trial) {
                          start.bonusPoints - std::stoi(prize.at("bgcspbp")) + std::stoi(prize.at("bgcbrbp"))};
         }
     });
-    game.tap("bonusgameicons/nine-cards.png");
-    game.waitForScene<BonusGamePlayScene>();
+    game.tap("bonusgameicons/wheel-of-fortune.png");
+    game.waitForScene<BonusGamePlayScene>(5);
     playBonusGame(game);
     collectBonusPrize(game);
 }
@@ -234,17 +235,14 @@ TEST_P(Interruption, LosesAndDoublesNothing) {
 }
 
 // Far from the next level, whose reward would come into the account.
-GameSetup veteran(std::string package = {}) {
-    return {.coins = 1'000'000, .gems = 50, .bonusPoints = 500, .level = 60, .package = std::move(package)};
+GameSetup veteran() {
+    return {.coins = 1'000'000, .gems = 50, .bonusPoints = 500, .level = 60};
 }
 
 const Flow kFlows[] = {
-    {"WinningSpin", winningSpin, veteran()},
-    {"LevelUpWithDouble", levelUpWithDouble, {.gems = 50}},
-    {"BonusGame", boughtBonusGame, veteran("com.tarvol.nusqeth")},
-    {"DoubleUp", doubleUp, veteran()},
-    {"Gift", dailyGift, {.showsPopups = true}},
-    {"Purchase", piggyBankPurchase, {}},
+    {"WinningSpin", winningSpin, veteran()},    {"LevelUpWithDouble", levelUpWithDouble, {.gems = 50}},
+    {"BonusGame", boughtBonusGame, veteran()},  {"DoubleUp", doubleUp, veteran()},
+    {"Gift", dailyGift, {.showsPopups = true}}, {"Purchase", piggyBankPurchase, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(, Interruption, testing::ValuesIn(kFlows));

@@ -25,6 +25,7 @@ namespace {
 constexpr double kLookSeconds = 0.25;
 constexpr double kLongestWayHome = 1200; // long runs of free spins and bonus games have to be played out
 constexpr int kMostSwipes = 15;
+constexpr float kIconReach = 100; // from an icon's position, which is its middle
 
 Rect frame() {
     return {{}, Engine::display().frameSize()};
@@ -106,7 +107,8 @@ void Player::scrollToAndTap(const Weak<Node>& icon) {
     const Vec2 middle{frame().right() / 2, frame().top() * 0.55};
     const float reach = frame().right() * 0.4f;
     for (int swipes = 0; swipes < kMostSwipes && icon && isHome(); ++swipes) {
-        const Vec2 point = icon->toWorld(icon->center());
+        const Vec2 point =
+            icon->toWorld({chance.between(-kIconReach, kIconReach), chance.between(-kIconReach, kIconReach)});
         const float distance = middle.x - point.x;
         if (std::abs(distance) < reach) return game.tapAt(point);
         game.swipe(middle, middle + Vec2{std::clamp(distance / 3, -reach, reach), 0}, 0.3);
