@@ -120,6 +120,7 @@ void Player::wanderOnMachine() {
     const std::vector<Node*> nodes = touchables();
     if (!nodes.empty() && coversFrame(*nodes.back())) return moveOn();
     if (chance.percent(35) && tapOneOf({"btn-double.png"})) return;
+    if (chance.percent(20) && tapOneOf({"btn-bet-max.png"})) return pause(0.5); // jackpots come to high bets
     if (const Node* spin = game.find("btn-spin.png")) {
         const Vec2 point = pointOn(*spin);
         game.hold(point, chance.percent(5) ? 1 : 0);
