@@ -90,7 +90,13 @@ Json notificationsSection(const Call& call) {
 
 Json deliverNotifications(Call& call) {
     Json::Array banners;
-    for (const Json& id : dueIds(call, "notices")) banners.push_back(claim(call, "notices", id.text())["banner"]);
+    for (const Json& id : dueIds(call, "notices")) {
+        // A player who arrives far beyond a notice's target is not congratulated on it.
+        const Json notice = claim(call, "notices", id.text());
+        const bool isStale =
+            notice["until"].isSet() && call.player.number(notice["counter"].text()) > notice["until"].integer();
+        if (!isStale) banners.push_back(notice["banner"]);
+    }
     return Json::Object{{"notifications", notificationsSection(call)["notifications"].with({{"list", banners}})}};
 }
 
