@@ -20,7 +20,8 @@ double peakMegabytes() {
 } // namespace
 
 int main(int argc, char** argv) {
-    CommandLine("bench-memory", "The peak resident memory after each of two rounds of all machines, on the real renderer.")
+    CommandLine("bench-memory",
+                "The peak resident memory after each of two rounds of all machines, on the real renderer.")
         .parse(argc, argv);
 
     const auto display = std::make_shared<SdlDisplay>(Size{1280, 720}, SdlDisplay::Mode::offscreen);

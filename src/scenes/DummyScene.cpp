@@ -70,7 +70,8 @@ void loadSheets(const LoaderTask& task) {
 
 void unloadSheets(const LoaderTask& task) {
     SpriteBatchesManager& sheets = SpriteBatchesManager::manager();
-    task.isGameplaySet() ? sheets.unloadSpriteBatch(task.setId, true, task.setCount) : sheets.unloadSpriteBatch(task.name);
+    task.isGameplaySet() ? sheets.unloadSpriteBatch(task.setId, true, task.setCount)
+                         : sheets.unloadSpriteBatch(task.name);
 }
 
 void loadSounds(const LoaderTask& task) {
