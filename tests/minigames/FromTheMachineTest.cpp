@@ -5,6 +5,7 @@
 #include "minigames/DoubleGameNusqethNode.h"
 #include "minigames/DoubleGameScene.h"
 #include "slot/JackpotSimpleManager.h"
+#include "slot/SpinSequenceManager.h"
 #include "support/BonusPlayer.h"
 #include "support/DoubleGamePlayer.h"
 #include "support/Machine.h"
@@ -71,6 +72,21 @@ TEST_F(FromTheMachine, BothTriggersAndTheDoubleButtonLeadIntoTheirGamesAndBack) 
     game.waitUntil("the machine", [&] { return machine.isReady(); });
     EXPECT_EQ(game.coins(), withoutWin + (hasWon ? 2 * win : 0));
     EXPECT_FALSE(game.shows("btn-double.png"));
+}
+
+TEST(Jackpot, TheLocalBackendBringsOneToWhoeverKeepsBettingHigh) {
+    Game game{{.coins = 5'000'000'000, .level = 60}};
+    Machine machine{game, kGameplayPellimar};
+    const auto isInGame = [&] { return game.scene<BonusGamePlayScene>() != nullptr; };
+    for (int spins = 0; spins < 150 && !isInGame(); ++spins) {
+        machine.model().state_betValue = machine.model().betValue_getMax();
+        // Forced grids keep other games out of the way, but would also cover the one that the backend has sent.
+        const SpinSequenceManager& generator = SpinSequenceManager::manager();
+        const std::string due = std::to_string(generator.getHighBetSpinsTotal() + 1) + ":1;";
+        machine.spin(generator.serverWinSequences_getActiveIdsForServerSync() == due ? "" : machine.losingGrid());
+        game.waitUntil("the spin's end", [&] { return isInGame() || (!machine.collect() && machine.isReady()); });
+    }
+    game.waitFor("button-jackpot.png", 10);
 }
 
 } // namespace
