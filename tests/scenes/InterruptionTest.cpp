@@ -44,12 +44,7 @@ void pressWhenShown(Game& game, const std::string& caption) {
 
 class Trial {
 public:
-    // Past the first levels, the backend has a present waiting.
-    explicit Trial(const GameSetup& setup) : game(setup) {
-        if (setup.level == 1) return;
-        pressWhenShown(game, "COLLECT");
-        game.wait(3);
-    }
+    explicit Trial(const GameSetup& setup) : game(setup) {}
 
     // From now on the flow is cut short. The account is asked after every step, in the copies too, to bring `due` up
     // to date with what the player has seen.
