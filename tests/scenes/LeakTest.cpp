@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/InAppNotificationsManager.h"
+#include "engine/TextureCache.h"
 #include "engine/headless/HeadlessDisplay.h"
 #include "support/BareScene.h"
 #include "support/Machine.h"
@@ -55,8 +57,11 @@ TEST(Leaks, ASecondRoundOfAllMachinesLeavesNoMoreThanTheFirst) {
     };
     const auto leftAfterRound = [&] {
         tourMachines(game);
+        // Spins complete quests, whose banners would follow the player to the bare scene.
+        InAppNotificationsManager::manager().resetManagerData();
         BareScene::open(game);
         game.wait(1);
+        Engine::textures().dropUnused(); // as the next machine would; the lobby has more of its pictures each time
         return std::pair(nodes.living(), display->textures.living());
     };
 

@@ -105,10 +105,11 @@ TEST(Lobby, ABonusGameIsPaidForOnceAndNeedsItsWholePrice) {
     game.tap("bonusgameicons/wheel-of-fortune.png");
     game.tap("bonusgameicons/wheel-of-fortune.png");
     expectWheelOfFortune(game);
+    EXPECT_EQ(game.bonusPoints(), price);
 
     SceneManager::manager().runSceneBonusGamesMenu();
     game.wait(1);
-    EXPECT_EQ(game.bonusPoints(), price);
+    EXPECT_EQ(game.bonusPoints(), 2 * price) << "a game that is cut short is refunded";
     UserStoreManager::manager().setBonusPointsAmount(price - 1);
     game.tap("bonusgameicons/wheel-of-fortune.png");
     game.waitFor("Cannot Start Bonus Game", 5);
