@@ -23,6 +23,7 @@
 namespace {
 
 constexpr double kLookSeconds = 0.25;
+constexpr double kLongestCelebration = 20;
 constexpr double kLongestWayHome = 1200; // long runs of free spins and bonus games have to be played out
 constexpr int kMostSwipes = 15;
 constexpr float kIconReach = 100; // from an icon's position, which is its middle
@@ -207,6 +208,12 @@ void Player::pause(double seconds) {
         observe();
         seconds -= kLookSeconds;
     } while (seconds > 0);
+
+    // Nobody walks away from a jackpot that is being celebrated.
+    auto* machine = game.scene<GameplayScene>();
+    if (machine && machine->objModel()->state_isHasWinSpecialAction(kSpecialWinActionJackpot)) {
+        game.eventually([this] { return !game.scene<GameplayScene>(); }, kLongestCelebration);
+    }
 }
 
 void Player::observe() {
