@@ -20,14 +20,20 @@ void dusk(Picture& p, const Theme& theme) {
     vignette(p, p.box());
 }
 
+// The bonus game lays its panels of cases over the whole room, so the room is bare.
 void backRoom(Picture& p, const Theme& theme) {
     bareLandscape(p, p.box().part(0, 0, 1, 0.62f), theme.scenery);
     p.fill(Path::rect(p.box().part(0, 0.6f, 1, 0.4f)), kShade);
     const Path table = Path::ellipse({-160, 430, 1920, 760});
     p.draw(table, {.fill = kEmerald.dimmed().velvet(), .inner = {30}, .outline = {26, kWood.candy()}, .shadow = {20}});
     glow(p, {200, 380, 1200, 460}, kGold.light.alpha(0.25f));
-    for (const float x : {190.f, 1410.f}) figure(p, x < 800 ? "money-bag" : "top-hat", Box::around({x, 560}, 170));
     vignette(p, p.box());
+}
+
+// The double-up game sets its two cases on the table, below the title.
+void goldTable(Picture& p, const Theme& theme) {
+    backRoom(p, theme);
+    for (const float x : {190.f, 1410.f}) figure(p, x < 800 ? "money-bag" : "top-hat", Box::around({x, 560}, 170));
     title(p, "FIND THE GOLD", Box::around({800, 222}, 720, 110), {.glow = kShade});
 }
 
@@ -78,7 +84,7 @@ void addDoubleTables(Package& package) {
         addCardTable(sheetsOf(package, machine).under("double-game/"), theme);
     }
     addBackground(package, themeOf(kGameplayNusqeth), dusk);
-    addBackground(package, themeOf(kGameplayDontasco), backRoom);
+    addBackground(package, themeOf(kGameplayDontasco), goldTable);
 
     // These bonus games bring their own foreground.
     for (const kGameplayId machine : {kGameplayNusqeth, kGameplayGrevholm, kGameplayJolvenna}) {
