@@ -30,10 +30,10 @@ void backRoom(Picture& p, const Theme& theme) {
     vignette(p, p.box());
 }
 
-// The double-up game sets its two cases on the table, below the title.
+// The double-up game sets its two cases on the table, below the title. The table has no room for more: a square
+// screen shows no more of the room than the cases need.
 void goldTable(Picture& p, const Theme& theme) {
     backRoom(p, theme);
-    for (const float x : {190.f, 1410.f}) figure(p, x < 800 ? "money-bag" : "top-hat", Box::around({x, 560}, 170));
     title(p, "FIND THE GOLD", Box::around({800, 222}, 720, 110), {.glow = kShade});
 }
 
