@@ -16,8 +16,8 @@ constexpr Vec2 kActivePlace{0, 80};
 constexpr Vec2 kHistoryPlace{240, 80};
 constexpr Vec2 kHistoryShift{60, 0};
 constexpr float kCardScale = 0.9f;
-// Half a card's width, and a little more for the turns that it takes in the history.
-constexpr float kHistoryCardReach = 0.5f * kCardScale * 280;
+// Half a card's width, and a little for the turns that it takes in the history.
+constexpr float kHistoryCardReach = 0.5f * kCardScale * 250;
 constexpr int kZCards = 200;
 constexpr std::size_t kOpeningCards = 5;
 
