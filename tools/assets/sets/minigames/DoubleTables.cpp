@@ -46,7 +46,8 @@ void cardTable(Picture& p, const Theme& theme) {
     for (int card = -2; card <= 2; ++card) {
         well(p, Box::around(row + Vec2{card * kCardSpacing, 0}, kCardSpot.width, kCardSpot.height), theme.tone, 16);
     }
-    caption(p, "DEALER", Box::around(row + Vec2{-2 * kCardSpacing, 146}, 130, 20), {.color = theme.metal.light});
+    // Close under the dealer's card, clear of the line of advice that the game writes below the row.
+    caption(p, "DEALER", Box::around(row + Vec2{-2 * kCardSpacing, 134}, 130, 20), {.color = theme.metal.light});
 
     if (theme.id == kGameplayPumbrel) return; // its torches stand there
     for (const float x : {0.16f, 0.84f}) figure(p, theme.trim, Box::around(board.at(x, 0.17f), 96));
