@@ -51,6 +51,13 @@ void Sprite::setFrame(std::shared_ptr<const SpriteFrame> next) {
     setSize(frame->size);
 }
 
+Rect Sprite::visiblePart() const {
+    Rect part = frame->content;
+    if (flippedX) part.origin.x = frame->size.width - part.origin.x - part.size.width;
+    if (flippedY) part.origin.y = frame->size.height - part.origin.y - part.size.height;
+    return part;
+}
+
 void Sprite::draw(Canvas& canvas, const Transform& toWorld) {
     canvas.draw(mirrored(toWorld), frame->content, frame->region, color().withAlpha(opacity()), shader);
 }

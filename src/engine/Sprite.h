@@ -22,6 +22,8 @@ public:
     // The name of the frame or file that is showing.
     const std::string& name() const;
     void setFrame(std::shared_ptr<const SpriteFrame> frame);
+    // Where the frame's pixels lie in the node's rectangle: its sheet leaves out the transparent margins.
+    Rect visiblePart() const;
 
     // Mirrors the picture inside its rectangle; children and touches are not affected.
     void setFlippedX(bool flipped) { flippedX = flipped; }

@@ -16,6 +16,8 @@ constexpr Vec2 kActivePlace{0, 80};
 constexpr Vec2 kHistoryPlace{240, 80};
 constexpr Vec2 kHistoryShift{60, 0};
 constexpr float kCardScale = 0.9f;
+// Half a card's width, and a little for the turns that it takes in the history.
+constexpr float kHistoryCardReach = 0.5f * kCardScale * 250;
 constexpr int kZCards = 200;
 constexpr std::size_t kOpeningCards = 5;
 
@@ -53,7 +55,7 @@ void DoubleGameCardGuessNode::initialize() {
 
 void DoubleGameCardGuessNode::takeNextCardFromDeck() {
     activeCard = addFaceDown(this, CardsDeckManager::manager().getNextCard(), gameplayId);
-    setIsAllowUserAction(history.size() >= kOpeningCards);
+    setIsAllowUserAction(historyCount >= kOpeningCards);
     if (isAllowUserAction()) return;
     activeCard->showFrontSideWithoutAnimation();
     pushActiveCardToSequence();
@@ -61,11 +63,20 @@ void DoubleGameCardGuessNode::takeNextCardFromDeck() {
 
 void DoubleGameCardGuessNode::pushActiveCardToSequence() {
     if (!activeCard) return;
-    const float seconds = history.size() < kOpeningCards ? 0.1f : 0.25f;
+    const float seconds = historyCount < kOpeningCards ? 0.1f : 0.25f;
+    const Node* scene = parent();
+    const float screenRight = toLocal(scene->toWorld({scene->width(), 0})).x;
+    // The oldest cards fade away before they would reach past the screen's edge.
+    const auto leaves = [&](const PokerCardNode* card) {
+        return card->position().x + kHistoryShift.x + kHistoryCardReach > screenRight;
+    };
     for (PokerCardNode* card : history) {
-        card->run(spawn(moveBy(seconds, kHistoryShift), rotateBy(seconds, tarvol::Helper::getRandFloat(-2, 2))));
+        Action shift = spawn(moveBy(seconds, kHistoryShift), rotateBy(seconds, tarvol::Helper::getRandFloat(-2, 2)));
+        card->run(leaves(card) ? spawn(std::move(shift), sequence(fadeOut(seconds), removeSelf())) : std::move(shift));
     }
+    std::erase_if(history, leaves);
     history.push_back(std::exchange(activeCard, nullptr));
+    ++historyCount;
     history.back()->run(sequence(easeIn(1.5f, moveTo(1.5f * seconds, kHistoryPlace)), delay(0.01f),
                                  call([this] { takeNextCardFromDeck(); })));
     SoundsManager::manager().SysPlaySlideObject();

@@ -30,6 +30,7 @@ private:
     void onCardFrontSideAppear();
 
     PokerCardNode* activeCard = nullptr; // none while one slides into the history
-    std::vector<PokerCardNode*> history;
+    std::vector<PokerCardNode*> history; // those still on screen
+    std::size_t historyCount = 0;        // all that have joined it
     kChoosedType choice = kChoosedRed;
 };

@@ -79,6 +79,14 @@ void PokerCardNode::showFrontSideWithoutAnimation() {
     frontSideNow = true;
 }
 
+void PokerCardNode::setOpacity(int opacity) {
+    Node::setOpacity(opacity);
+    for (Node* side : {front, back}) {
+        if (!side) continue;
+        for (const Ref<Node>& piece : side->children()) piece->setOpacity(opacity);
+    }
+}
+
 void PokerCardNode::showFrontSide(const Callback& onShown, bool withSuspense) {
     if (frontSideNow) return;
     shaking = true;

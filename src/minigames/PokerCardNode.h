@@ -22,6 +22,9 @@ public:
     void showFrontSide(const Callback& onShown, bool withSuspense);
     void showFrontSideWithoutAnimation();
 
+    // Both sides follow, so that a card can fade.
+    void setOpacity(int opacity) override;
+
 private:
     void initialize();
     Node* addSide();

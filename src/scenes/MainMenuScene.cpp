@@ -1,8 +1,10 @@
 #include "scenes/MainMenuScene.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/AppConfig.h"
+#include "app/Dim.h"
 #include "app/GameplayUI.h"
 #include "app/Screens.h"
 #include "backend/AnalyticsManager.h"
@@ -45,6 +47,11 @@ constexpr int kExitAlertTag = 78001;
 constexpr float kExitAnswerDelay = 0.1f;
 constexpr int kMostCoinsForFreeSpin = 9'999;
 
+// In a frame taller than the design, the panels and the list keep to the middle of the room between the bars.
+Vec2 liftOf(const Node& scene) {
+    return {0, std::max(0.f, scene.height() - Dim::kDesignSize.height) / 2};
+}
+
 bool isAnyDialogShowing() {
     return FacebookManager::manager().isBusy() || DailyRewardsNode::isShowingNow() || DealBannerNode::isShowingNow() ||
            Screens::current().isMsgBoxShowing() || PiggyBoxNode::isShowingNow() || UnlockBoxNode::isShowingNow();
@@ -79,8 +86,8 @@ void MainMenuScene::onCreate() {
     }
     createHelpersFlyObjects();
 
-    add(UserProfileNode::create(), kProfilePosition, kZOrderLobbyPanels)->initialize(this);
-    add(DealActionsCarouselNode::create(), kCarouselPosition, kZOrderLobbyPanels)
+    add(UserProfileNode::create(), kProfilePosition + liftOf(*this), kZOrderLobbyPanels)->initialize(this);
+    add(DealActionsCarouselNode::create(), kCarouselPosition + liftOf(*this), kZOrderLobbyPanels)
         ->initialize(this, DealActionsCarouselNode::kSidePlacement);
     drawGameIcons();
     popupActions_schedule();
@@ -100,7 +107,7 @@ void MainMenuScene::onExit() {
 void MainMenuScene::drawGameIcons() {
     const bool isMain = menuType == kMenuMain;
     list.remove();
-    list = add(GameIconsListNode::create(), kListPosition, kZOrderContent);
+    list = add(GameIconsListNode::create(), kListPosition + liftOf(*this), kZOrderContent);
     list->initialize(this, isMain ? GameIconsListNode::kListMachines : GameIconsListNode::kListBonusGames,
                      width() - kListPosition.x);
     updateParallax();

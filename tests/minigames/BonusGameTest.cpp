@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/CfgGameplay.h"
 #include "app/Screens.h"
 #include "core/Helper.h"
 #include "core/UserStoreManager.h"
+#include "engine/Files.h"
 #include "engine/Sprite.h"
+#include "engine/drivers/ImageCodec.h"
 #include "engine/headless/SilentAudio.h"
 #include "minigames/BonusGamePlayScene.h"
 #include "minigames/PokerCardNode.h"
@@ -256,6 +259,37 @@ TEST_F(BonusGame, MusicStopsWhenTheSceneIsReplacedInMidGame) {
     SceneManager::manager().runSceneDisconnect();
     game.wait(1);
     EXPECT_FALSE(game.audio->isMusicPlaying());
+}
+
+Image packagedPicture(const std::string& name) {
+    const std::optional<std::string> file = Engine::files().read(name);
+    return file ? decodePicture(*file, {}) : Image{};
+}
+
+// The cases' bonus game lays its panels over the room where the double-up game has its title: the title belongs to
+// the double-up game alone.
+TEST(CasesBonusGame, ItsRoomIsTheDoubleUpRoomWithoutTheTitle) {
+    Game game;
+    const std::string set = CfgGameplay::getGameplaySetId(kGameplayDontasco);
+    const Image bonus = packagedPicture(set + "/background.bonus.jpg");
+    const Image doubleUp = packagedPicture(set + "/background.double.jpg");
+    ASSERT_EQ(bonus.size, doubleUp.size);
+    ASSERT_GT(bonus.size.area(), 0);
+
+    // The title's band, and the blocks of the picture's coding that it touches.
+    constexpr int kBandTop = 144;
+    constexpr int kBandBottom = 304;
+    int inBand = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < bonus.size.height; ++y) {
+        for (int x = 0; x < bonus.size.width; ++x) {
+            const bool isAlike = std::equal(bonus.at(x, y), bonus.at(x, y) + 3, doubleUp.at(x, y),
+                                            [](int a, int b) { return std::abs(a - b) <= 8; });
+            if (!isAlike) ++(y >= kBandTop && y < kBandBottom ? inBand : elsewhere);
+        }
+    }
+    EXPECT_GT(inBand, bonus.size.width * 10);
+    EXPECT_EQ(elsewhere, 0);
 }
 
 } // namespace

@@ -225,4 +225,27 @@ TEST_F(DoubleGame, AnUnknownTypeLeavesWithoutTouchingTheWallet) {
     EXPECT_FALSE(result);
 }
 
+// In the squarest frame, where the history of the card game has the least room.
+TEST(CardGuess, TheShownCardsStayOnScreenRoundAfterRound) {
+    Game game{{.coins = kWallet, .frame = {1024, 768}}};
+    game.openMachine(kGameplayQuenvath);
+    SceneManager::manager().runSceneDoubleGame(kDoubleGameCardGuess, kGameplayQuenvath, kStake, {});
+    game.waitForScene<DoubleGameScene>();
+    const auto expectOnScreen = [&] {
+        const std::vector<PokerCardNode*> cards = game.findAll<PokerCardNode>();
+        EXPECT_GE(cards.size(), 3U);
+        for (const PokerCardNode* card : cards) {
+            const Rect drawn = card->toWorldTransform().enclose({{}, card->size()});
+            EXPECT_GE(drawn.left(), 0);
+            EXPECT_LE(drawn.right(), 1024);
+        }
+    };
+    for (int round = 0; round < 3 && awaitDoubleGameRound(game); ++round) {
+        expectOnScreen();
+        game.tap(*doubleGameChoices(game).front());
+        game.wait(4);
+    }
+    expectOnScreen();
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include "economy/TreasureSlotsManager.h"
 #include "engine/headless/MemoryStore.h"
 #include "engine/headless/ScriptedHttp.h"
+#include "gameview/BottomBarNode.h"
+#include "gameview/TopBarNode.h"
 #include "minigames/BonusGameWheelOfFortuneNode.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
@@ -243,5 +245,19 @@ TEST(ExitAlert, LeavesOnlyOnYesAndSavesFirst) {
         "the exit", [&] { return game.host->exitStatus() == 0; }, 1);
     EXPECT_NE(store->saved, savedBefore);
 }
+
+class LobbyFrame : public testing::TestWithParam<Size> {};
+
+TEST_P(LobbyFrame, TheListKeepsToTheMiddleBetweenTheBars) {
+    Game game{{.frame = GetParam()}};
+    const auto& scene = game.waitForScene<MainMenuScene>();
+    const Node& list = *game.find<GameIconsListNode>();
+    const float above = scene.objTopBar()->bounds().bottom() - (list.position().y + list.height() / 2);
+    const float below = (list.position().y - list.height() / 2) - scene.objBottomBar()->bounds().top();
+    EXPECT_NEAR(above, below, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, LobbyFrame, testing::Values(Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& frame) { return std::to_string(static_cast<int>(frame.param.width)); });
 
 } // namespace

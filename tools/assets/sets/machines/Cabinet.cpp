@@ -6,9 +6,12 @@
 namespace art {
 namespace {
 
-constexpr float kBorder = 17;
+// The cabinet keeps close to the window: the reel area leaves it little room above and below before the bars, and
+// a square screen little at the sides.
+constexpr float kBorder = 12;
+constexpr float kGlow = 4;
 constexpr float kRoomAround = 64;
-constexpr float kTrimSize = 60;
+constexpr float kTrimSize = 32;
 constexpr float kLineWidth = 7;
 
 struct Highlight {
@@ -31,9 +34,7 @@ void cabinet(Picture& p, const Machine& machine) {
     const Theme& theme = machine.theme;
     const Box window = machine.windowIn(p);
     const Box outside = window.inset(-kBorder);
-    p.draw(Path::rect(outside.inset(2), 26), {.fill = theme.reel.deep,
-                                              .glow = {14, theme.accent.base.alpha(0.5f)},
-                                              .shadow = {14, kShade.alpha(0.8f), {0, 6}}});
+    p.draw(Path::rect(outside.inset(2), 22), {.fill = theme.reel.deep, .glow = {kGlow, theme.accent.base.alpha(0.5f)}});
 
     const float pitch = machine.pitch().x;
     for (int column = 0; column < machine.model.logic_slotColsCount; ++column) {
@@ -46,11 +47,11 @@ void cabinet(Picture& p, const Machine& machine) {
 
     const Land land = theme.scenery.land;
     const bool hasBulbs = land == Land::city || land == Land::stage || land == Land::space;
-    frame(p, outside, {.metal = theme.metal, .width = kBorder + 3, .radius = 28, .bulbs = hasBulbs ? 36.f : 0});
+    frame(p, outside, {.metal = theme.metal, .width = kBorder + 3, .radius = 22, .bulbs = hasBulbs ? 30.f : 0});
+    // Beside the window's corners, where they hide no symbol.
     for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-        const Vec2 spot = outside.inset(4, 14).at(corner.x, corner.y);
-        figure(p, theme.trim, Box::around(spot, kTrimSize),
-               {.outline = {1.5f, theme.metal.deep}, .shadow = kDropShadow});
+        const Vec2 spot = window.inset(-kTrimSize / 2, kTrimSize / 2 - kBorder).at(corner.x, corner.y);
+        figure(p, theme.trim, Box::around(spot, kTrimSize), {.outline = {1.5f, theme.metal.deep}});
     }
     drawDarkLamps(p, machine);
 }

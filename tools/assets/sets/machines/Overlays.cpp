@@ -65,10 +65,11 @@ void lowSignboard(Picture& p, const Moment& now) {
     p.posed({.pivot = p.box().at(0.5f, 1), .scale = {0.5f, 0.5f}}, [&](Picture&) { signboard(p, now); });
 }
 
+// Its place lies near the edge of a square screen, so it keeps to the inner side of its picture.
 void wizard(Picture& p, const Moment& now) {
     const Theme& theme = now.machine.theme;
-    const Box mirror = Box::around(p.box().center() + Vec2{18, 5 * now.wave()}, 132);
-    glow(p, mirror.scaled(1.35f), theme.accent.light.alpha(0.7f + 0.3f * now.wave(2)));
+    const Box mirror = Box::around(p.box().center() + Vec2{4, 5 * now.wave()}, 132);
+    glow(p, mirror.scaled(1.3f), theme.accent.light.alpha(0.7f + 0.3f * now.wave(2)));
     badge(p, mirror, {.tone = theme.accent, .metal = theme.metal});
     p.posed({.pivot = mirror.at(0.5f, 0.8f), .degrees = 5 * now.wave(1, 0.25f)},
             [&](Picture&) { subject(p, theme.hero, mirror.scaled(0.74f).moved(0, -6), theme.face); });
@@ -105,15 +106,16 @@ void magicFire(Picture& p, const Moment& now) {
     brazier(p, {p.width() - 120, 0, 120, 160}, now, kTeal);
 }
 
+// It stands on the reels' upper right corner, which a square screen has at its edge: the leaves hang down and inwards.
 void foliage(Picture& p, const Moment&) {
+    const Vec2 root = p.box().at(0.4f, 0.5f);
     for (int i = 0; i < 6; ++i) {
-        const Vec2 root = p.box().at(0.55f, 0.5f);
-        const Path leaf = Path::parse("M 0 0 Q 50 -40 100 0 Q 50 40 0 0 Z").stretched({root.x, root.y - 22, 135, 44});
+        const Path leaf = Path::parse("M 0 0 Q 50 -40 100 0 Q 50 40 0 0 Z").stretched({root.x, root.y - 22, 125, 44});
         p.draw(
-            leaf.rotated(20 + (i % 2 == 0 ? i * 16 : 176 - i * 16), root),
+            leaf.rotated(100 + i * 19, root),
             {.fill = kEmerald.dimmed().candy(), .bevel = 5, .outline = {1.5f, kEmerald.deep}, .shadow = kDropShadow});
     }
-    figure(p, "hibiscus", Box::around(p.box().at(0.55f, 0.56f), 64));
+    figure(p, "hibiscus", Box::around(root + Vec2{0, 10}, 56));
 }
 
 void swingingMonkey(Picture& p, const Moment& now) {
@@ -131,7 +133,7 @@ void wings(Picture& p, const Moment& now) {
     const Vec2 middle = p.box().center();
     p.layer(p.box(), {.sheen = now.phase}, [&](Picture& layer) {
         for (int feather = 0; feather < 4; ++feather) {
-            const Path quill = Path::pill(Box::around(middle + Vec2{0, 15 - feather * 10}, 190 + feather * 70, 15));
+            const Path quill = Path::pill(Box::around(middle + Vec2{0, 9 - feather * 6}, 190 + feather * 70, 11));
             layer.draw(
                 quill,
                 {.fill = (feather % 2 == 0 ? kSapphire : kGold).metal(), .bevel = 2, .outline = {1.5f, kGold.deep}});
@@ -146,12 +148,13 @@ void sunDisc(Picture& p, const Moment& now) {
     jewel(p, Path::regular(p.box().scaled(0.4f), 8), kRuby);
 }
 
+// It floats in the narrow room between the reels and the edge of a square screen.
 void ghost(Picture& p, const Moment& now) {
     // The first half of the frames loops many times; in the second the ghost fades away and comes back.
     const float fading = now.phase < 0.5f ? 0 : -now.wave();
-    const Box body = Box::around(p.box().at(0.72f, 0.5f) + Vec2{0, 9 * now.wave(2) - 20 * fading}, 84);
+    const Box body = Box::around(p.box().at(0.61f, 0.5f) + Vec2{0, 9 * now.wave(2) - 20 * fading}, 52);
     p.posed({.pivot = body.center(), .degrees = 7 * now.wave(2, 0.25f)}, [&](Picture&) {
-        figure(p, "ghost", body, {.opacity = 0.92f * (1 - fading), .glow = {8, kTeal.light.alpha(0.7f)}});
+        figure(p, "ghost", body, {.opacity = 0.92f * (1 - fading), .glow = {5, kTeal.light.alpha(0.7f)}});
     });
 }
 
@@ -164,8 +167,11 @@ void darkLamp(Picture& p, Vec2 place, int index) {
     candy(p, Path::circle(place, 10), kLampTones[index % std::size(kLampTones)].dimmed().dimmed());
 }
 
+// The lamps stand close to the edges of a square screen, so their light spreads less than a bulb's.
 void litLamp(Picture& p, Vec2 place, int index) {
-    bulb(p, place, 11, kLampTones[index % std::size(kLampTones)].base);
+    const Rgba color = kLampTones[index % std::size(kLampTones)].base;
+    glow(p, Box::around(place, 40), color.alpha(0.75f));
+    bulb(p, place, 8, color);
 }
 
 // All the lamps of a side share one place, so each is drawn at its own height.
@@ -182,19 +188,22 @@ void garland(Picture& p, const Moment& now) {
     }
 }
 
+// Both sides' bats, one of them a few units from the edge of a square screen: they flit up and down.
 void bats(Picture& p, const Moment& now) {
     for (int i = 0; i < 2; ++i) {
-        const Box body = Box::around(p.box().center() + polar(now.phase * 360 + i * 180, 24), 58 - i * 14);
+        const Vec2 flit = polar(now.phase * 360 + i * 180, 24);
+        const Box body = Box::around(p.box().center() + Vec2{flit.x / 12, flit.y}, 26 - i * 6);
         p.posed({.pivot = body.center(), .scale = {1, 0.75f + 0.25f * now.wave(3, i * 0.4f)}}, [&](Picture&) {
-            figure(p, "bat", body, {.glow = {4, kRuby.light.alpha(0.7f)}});
+            figure(p, "bat", body, {.glow = {3, kRuby.light.alpha(0.7f)}});
         });
     }
 }
 
+// One swarm keeps close to the edge of a square screen, so they drift up and down.
 void fireflies(Picture& p, const Moment& now) {
     for (int i = 0; i < 6; ++i) {
-        const Vec2 spot = p.box().center() + Vec2{32 * now.wave(1 + i % 2, i * 0.37f), 52 * now.wave(1, i * 0.21f)};
-        bulb(p, spot, 2.6f + now.wave(2, i * 0.3f), kEmerald.light);
+        const Vec2 spot = p.box().center() + Vec2{2 * now.wave(1 + i % 2, i * 0.37f), 52 * now.wave(1, i * 0.21f)};
+        bulb(p, spot, 1.6f + 0.4f * now.wave(2, i * 0.3f), kEmerald.light);
     }
 }
 
@@ -215,7 +224,7 @@ constexpr Overlay kOverlays[] = {
     {kGameplayBramblo, "slot-overlayer2", {320, 300}, foliage},
     {kGameplayBramblo, "anim-monkey", {220, 440}, swingingMonkey},
     {kGameplayNusqeth, "anim-logo/", {420, 56}, wings},
-    {kGameplayNusqeth, "anim-logo-sun", {84, 84}, sunDisc},
+    {kGameplayNusqeth, "anim-logo-sun", {36, 36}, sunDisc},
     {kGameplayPumbrel, "anim-fire", {120, 160}, fire},
     {kGameplayPumbrel, "anim-ghost", {220, 170}, ghost},
     {kGameplayJolvenna, "lamp-", {64, 500}, countingLamp},

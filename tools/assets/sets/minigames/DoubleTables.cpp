@@ -20,14 +20,20 @@ void dusk(Picture& p, const Theme& theme) {
     vignette(p, p.box());
 }
 
+// The bonus game lays its panels of cases over the whole room, so the room is bare.
 void backRoom(Picture& p, const Theme& theme) {
     bareLandscape(p, p.box().part(0, 0, 1, 0.62f), theme.scenery);
     p.fill(Path::rect(p.box().part(0, 0.6f, 1, 0.4f)), kShade);
     const Path table = Path::ellipse({-160, 430, 1920, 760});
     p.draw(table, {.fill = kEmerald.dimmed().velvet(), .inner = {30}, .outline = {26, kWood.candy()}, .shadow = {20}});
     glow(p, {200, 380, 1200, 460}, kGold.light.alpha(0.25f));
-    for (const float x : {190.f, 1410.f}) figure(p, x < 800 ? "money-bag" : "top-hat", Box::around({x, 560}, 170));
     vignette(p, p.box());
+}
+
+// The double-up game sets its two cases on the table, below the title. The table has no room for more: a square
+// screen shows no more of the room than the cases need.
+void goldTable(Picture& p, const Theme& theme) {
+    backRoom(p, theme);
     title(p, "FIND THE GOLD", Box::around({800, 222}, 720, 110), {.glow = kShade});
 }
 
@@ -40,7 +46,8 @@ void cardTable(Picture& p, const Theme& theme) {
     for (int card = -2; card <= 2; ++card) {
         well(p, Box::around(row + Vec2{card * kCardSpacing, 0}, kCardSpot.width, kCardSpot.height), theme.tone, 16);
     }
-    caption(p, "DEALER", Box::around(row + Vec2{-2 * kCardSpacing, 146}, 130, 20), {.color = theme.metal.light});
+    // Close under the dealer's card, clear of the line of advice that the game writes below the row.
+    caption(p, "DEALER", Box::around(row + Vec2{-2 * kCardSpacing, 134}, 130, 20), {.color = theme.metal.light});
 
     if (theme.id == kGameplayPumbrel) return; // its torches stand there
     for (const float x : {0.16f, 0.84f}) figure(p, theme.trim, Box::around(board.at(x, 0.17f), 96));
@@ -78,7 +85,7 @@ void addDoubleTables(Package& package) {
         addCardTable(sheetsOf(package, machine).under("double-game/"), theme);
     }
     addBackground(package, themeOf(kGameplayNusqeth), dusk);
-    addBackground(package, themeOf(kGameplayDontasco), backRoom);
+    addBackground(package, themeOf(kGameplayDontasco), goldTable);
 
     // These bonus games bring their own foreground.
     for (const kGameplayId machine : {kGameplayNusqeth, kGameplayGrevholm, kGameplayJolvenna}) {
