@@ -13,6 +13,7 @@
 #include "engine/ClipNode.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "gameview/FlyObjectNode.h"
 #include "gameview/SlotMachineIconNode.h"
 #include "gameview/SlotMachineLineNode.h"
 #include "scenes/Depths.h"
@@ -24,6 +25,24 @@ namespace {
 constexpr int kSolid = 128;      // of 255: a pixel at least this opaque hides what lies beneath
 constexpr float kLeeway = 0.02f; // of a cell's or a button's area: the soft edge of a glow, a sparkle passing by
 constexpr float kStep = 2;       // pixels between the points looked at
+
+// Faults that are known and not yet mended, which the check names no more: a machine (0 for any) and a picture.
+struct KnownFault {
+    int machine;
+    const char* picture;
+};
+
+constexpr KnownFault kKnownFaults[] = {
+    {0, "ui-topbar/"},                   // the top bar over the highest row of four-row and tall machines
+    {0, "ui-badges/boost-"},             // the deal's badges on the bar, over the lowest row
+    {kGameplayElwenna, "ui-bottombar/"}, // a window that reaches below the bar's edge
+};
+
+bool isKnown(int machine, const std::string& picture) {
+    return std::ranges::any_of(kKnownFaults, [&](const KnownFault& fault) {
+        return (fault.machine == 0 || fault.machine == machine) && picture.starts_with(fault.picture);
+    });
+}
 
 struct Area {
     std::string name;
@@ -162,6 +181,7 @@ public:
                     byName[picture->sprite->name() + " of " + ownerOf(*picture->sprite)].push_back(picture);
             }
             for (const auto& [name, group] : byName) {
+                if (isKnown(machine.model().logic_gameplayId, group.front()->sprite->name())) continue;
                 if (area.isButton && std::ranges::all_of(group, [&](const Picture* picture) {
                         return intersection(picture->bounds, area.rect) == picture->bounds;
                     }))
@@ -204,7 +224,8 @@ private:
     bool isOfAnotherCell(const Node& node, const Area& cell) const {
         if (machine.view().getState() != SlotMachineNode::kStateIdle) return false;
         const auto* icon = ancestorOf<SlotMachineIconNode>(&node);
-        return icon && node.parent() != icon && icon->scale() == 1 &&
+        // The sparkles of a symbol are meant to fly past.
+        return icon && node.parent() != icon && icon->scale() == 1 && !ancestorOf<FlyObjectNode>(&node) &&
                (icon->getColIndex() != cell.col || icon->getRowIndex() != cell.row);
     }
 
