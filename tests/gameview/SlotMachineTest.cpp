@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/UserStoreManager.h"
+#include "engine/TrueTypeLabel.h"
 #include "gameview/SMWinLineWinValueNode.h"
 #include "gameview/SlotMachineIconNode.h"
 #include "gameview/SlotMachineLineNode.h"
@@ -86,6 +87,22 @@ TEST(SlotMachine, LinesShowTogetherOnceAndThenInTurnsForEver) {
     });
     EXPECT_EQ(linesLeft, (std::vector<std::size_t>{2, 1, 2, 1}));
     EXPECT_EQ(game.coins(), paid);
+}
+
+// On a screen of 1280 x 720 a line's amount must read at a glance, in the lettering of the bars.
+TEST(SlotMachine, ALinesAmountReadsAtAGlance) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayQuenvath};
+    machine.spin(machine.winningGrid(5));
+    machine.waitFor(SlotMachineNode::kStateShowingOneLine);
+
+    const auto* amount = game.find<SMWinLineWinValueNode>();
+    ASSERT_TRUE(amount);
+    const auto labels = game.findAll<TrueTypeLabel>();
+    const auto onPlate = std::ranges::find_if(labels, [&](const Node* label) { return label->parent() == amount; });
+    ASSERT_NE(onPlate, labels.end()) << "the amount is in the bars' lettering";
+    const float pixelsPerUnit = (*onPlate)->toWorld({1, 0}).x - (*onPlate)->toWorld({}).x;
+    EXPECT_GE((*onPlate)->fontSize() * pixelsPerUnit, 24);
 }
 
 TEST(SlotMachine, ABoostMultipliesOneWinAndIsUsedUp) {
