@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/GameplayUI.h"
 #include "core/UserStoreManager.h"
 #include "engine/TrueTypeLabel.h"
 #include "gameview/SMWinLineWinValueNode.h"
@@ -103,6 +104,30 @@ TEST(SlotMachine, ALinesAmountReadsAtAGlance) {
     ASSERT_NE(onPlate, labels.end()) << "the amount is in the bars' lettering";
     const float pixelsPerUnit = (*onPlate)->toWorld({1, 0}).x - (*onPlate)->toWorld({}).x;
     EXPECT_GE((*onPlate)->fontSize() * pixelsPerUnit, 24);
+}
+
+// Tarquell dims the symbols that don't win; the deal's countdown goes with its bag and comes back after the show.
+TEST(SlotMachine, AnOffersBadgeFadesWithItsSymbol) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayTarquell};
+    std::string grid = machine.winningGrid(3);
+    grid.back() = machine.model().logic_symbolIdDeal;
+    machine.spin(grid);
+    machine.waitFor(SlotMachineNode::kStateShowingAllLines);
+    game.wait(0.5);
+
+    const auto badgeOpacity = [&] {
+        const Node* plate = game.find("slot-icon-reward-back.png");
+        return plate ? plate->opacity() : -1;
+    };
+    EXPECT_EQ(badgeOpacity(), GameplayUI::I().winIconsOpacity);
+
+    machine.playOut();
+    grid = machine.losingGrid();
+    grid.back() = machine.model().logic_symbolIdDeal;
+    machine.spin(grid);
+    machine.playOut();
+    EXPECT_EQ(badgeOpacity(), 255);
 }
 
 TEST(SlotMachine, ABoostMultipliesOneWinAndIsUsedUp) {
