@@ -25,6 +25,11 @@ void longJackpot(Picture& p, const JackpotRow& row) {
     well(p, Box::around(p.box().center(), 150, 20), row.tone, 10);
 }
 
+// The name of a tier, for a screen that has room for it above the badge.
+void jackpotTitle(Picture& p, const JackpotRow& row) {
+    title(p, row.text, p.box().inset(16, 4), {.outline = row.tone.deep, .glow = row.tone.base});
+}
+
 // The same with its name underneath, so that on a lobby icon it stays clear of the machine's.
 void jackpot(Picture& p, const JackpotRow& row) {
     const Vec2 middle = p.box().center();
@@ -51,6 +56,7 @@ void addBadges(Package& package) {
         const std::string name = row.name;
         sheet.add(name + ".png", {204, 112}, [&row](Picture& p) { jackpot(p, row); });
         sheet.add(name + "-long.png", kLongJackpot, [&row](Picture& p) { longJackpot(p, row); });
+        sheet.add(name + "-title.png", {212, 40}, [&row](Picture& p) { jackpotTitle(p, row); });
     }
     sheet.add("jackpot-button-show.png", kRoundButton, [](Picture& p) { arrowButton(p, 0); });
     sheet.add("jackpot-button-hide.png", kRoundButton, [](Picture& p) { arrowButton(p, 180); });
