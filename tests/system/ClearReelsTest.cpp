@@ -26,21 +26,29 @@ constexpr int kSolid = 128;      // of 255: a pixel at least this opaque hides w
 constexpr float kLeeway = 0.02f; // of a cell's or a button's area: the soft edge of a glow, a sparkle passing by
 constexpr float kStep = 2;       // pixels between the points looked at
 
-// Faults that are known and not yet mended, which the check names no more: a machine (0 for any) and a picture.
+// Faults that are known and not yet mended, which the check passes over: a machine and the beginning of a picture's
+// name.
 struct KnownFault {
     int machine;
     const char* picture;
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    {0, "ui-topbar/"},                   // the top bar over the highest row of four-row and tall machines
-    {0, "ui-badges/boost-"},             // the deal's badges on the bar, over the lowest row
-    {kGameplayElwenna, "ui-bottombar/"}, // a window that reaches below the bar's edge
+    // The top bar's middle button, and its back on the tallest windows, over the highest row on wide screens.
+    {kGameplayZindelo, "ui-topbar/"},
+    {kGameplayTarquell, "ui-topbar/"},
+    {kGameplayGravotte, "ui-topbar/"},
+    {kGameplayElwenna, "ui-topbar/"},
+    // The deal's badges on the bar, over the lowest row of the last reel at 1024 x 768.
+    {kGameplayZindelo, "ui-badges/boost-"},
+    {kGameplayHollibrin, "ui-badges/boost-"},
+    // A window taller than the room that the machine asks for between the bars.
+    {kGameplayElwenna, "ui-bottombar/"},
 };
 
 bool isKnown(int machine, const std::string& picture) {
     return std::ranges::any_of(kKnownFaults, [&](const KnownFault& fault) {
-        return (fault.machine == 0 || fault.machine == machine) && picture.starts_with(fault.picture);
+        return fault.machine == machine && picture.starts_with(fault.picture);
     });
 }
 
