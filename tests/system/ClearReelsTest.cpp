@@ -287,8 +287,6 @@ using Screen = std::tuple<int, Size>;
 
 class ClearReels : public testing::TestWithParam<Screen> {
 protected:
-    ClearReels() { UserStoreManager::manager().setFeatureEnabled_noBnrAds(true); }
-
     GameSetup setup() const {
         const Size frame = std::get<1>(GetParam());
         return {
@@ -301,6 +299,11 @@ protected:
 
     const kGameplayId id = static_cast<kGameplayId>(std::get<0>(GetParam()));
     Game game{setup()};
+    // As a store page shows it: without the ad banner at the top.
+    const bool isWithoutBanner = [] {
+        UserStoreManager::manager().setFeatureEnabled_noBnrAds(true);
+        return true;
+    }();
     Machine machine{game, id};
     Survey survey{game, machine, frameName(std::get<1>(GetParam()))};
 };
