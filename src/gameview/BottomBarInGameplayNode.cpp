@@ -10,6 +10,7 @@
 #include "core/UserStoreManager.h"
 #include "dialogs/MsgBoxNode.h"
 #include "economy/DealsManager.h"
+#include "engine/ClipNode.h"
 #include "gameview/BoostsPanelNode.h"
 #include "gameview/HelperFlyGems.h"
 #include "gameview/HelperFlyObjects.h"
@@ -414,6 +415,8 @@ void BottomBarInGameplayNode::updateVisualStates_activeBoostButton() {
             if (doLogicUserClickOnButtonAndGetModelIfAllow()) clickOnBoosts();
         };
         activeBoostButton = addByCorner(commonLayer, tapPicture(name, click), {});
+        // The swirl keeps to its button, clear of the paytable and the lines above and beside it.
+        activeBoostSwirl = activeBoostButton->add(ClipNode::create(picture(name)), activeBoostButton->center());
         activeBoostCounter = activeBoostButton->add(TrueTypeLabel::create("", barText(22, {70, 40})), {94, 34}, 1);
         every(0.025f, kSparkleTimer, [this] { boosts_drawMagicState(); });
         boosts_drawMagicState();
@@ -465,9 +468,8 @@ void BottomBarInGameplayNode::boosts_use(kBoostType type) {
 }
 
 void BottomBarInGameplayNode::boosts_drawMagicState() {
-    Node* button = activeBoostButton.get();
-    HelperUI::drawMagicStateByEdge(BoostsPanelNode::getBoostLook(activeBoost).sparkle, button, button->center(),
-                                   button->size() * 0.9f, true, sparkleTick++);
+    HelperUI::drawMagicStateByEdge(BoostsPanelNode::getBoostLook(activeBoost).sparkle, activeBoostSwirl.get(), {},
+                                   activeBoostButton->size() * 0.9f, true, sparkleTick++);
 }
 
 void BottomBarInGameplayNode::showBoosterNotification() {

@@ -124,6 +124,7 @@ private:
 
     Weak<BoostsPanelNode> boostsPanel;
     Weak<Node> activeBoostButton;
+    Weak<Node> activeBoostSwirl;
     Weak<Label> activeBoostCounter;
     kBoostType activeBoost = kBoostTypeNone;
 };

@@ -1,20 +1,33 @@
 #include "gameview/SMWinLineWinValueNode.h"
 
 #include "core/HelperConvertor.h"
-#include "core/HelperLabel.h"
 #include "gameview/HelperUI.h"
 #include "widgets/Pictures.h"
+#include "widgets/TextStyles.h"
 
 namespace {
 
 constexpr float kCharacterWidth = 11.5f;
 constexpr float kPadding = 12;
 constexpr float kBorder = 4;
+constexpr float kTextSize = 26;
 
-Sprite* addBox(Node* parent, Size size) {
-    Sprite* box = parent->add(picture("dot-white.png"));
-    box->setScale(size.width / box->width(), size.height / box->height());
-    return box;
+const std::string kPlate = "gameplay/slot-winline-value";
+const std::string kBack = "gameplay/slot-winline-value-back";
+
+// A plate of that width, from its round ends and a slice of its middle stretched between them.
+std::vector<Sprite*> addPlate(Node* parent, const std::string& name, float width) {
+    Ref<Sprite> left = picture(name + "-end.png");
+    Ref<Sprite> right = picture(name + "-end.png");
+    Ref<Sprite> middle = picture(name + "-middle.png");
+    const float end = std::min(left->width(), width / 2);
+    right->setFlippedX(true);
+    middle->setScaleX((width - 2 * end) / middle->width());
+    left->setScaleX(end / left->width());
+    right->setScaleX(end / right->width());
+    const float reach = (width - end) / 2;
+    return {parent->add(std::move(left), {-reach, 0}), parent->add(std::move(middle)),
+            parent->add(std::move(right), {reach, 0})};
 }
 
 } // namespace
@@ -24,11 +37,10 @@ Ref<SMWinLineWinValueNode> SMWinLineWinValueNode::create(int line, UserMoney coi
     const std::string text = HelperConvertor::friendlyNumber(coins.value);
     const float width = static_cast<float>(text.size()) * kCharacterWidth + kPadding;
 
-    Sprite* border = addBox(node.get(), {width + 2 * kBorder, kHeight});
-    HelperUI::runWinLinePathAnimation(GameplayUI::I().tuneIntA, border, line);
-    addBox(node.get(), {width, kHeight - 2 * kBorder})->setColor(kBlack);
-
-    Node* label = node->add(HelperLabel::create(text));
-    label->setScale(label->scale() * 0.66f);
+    for (Sprite* piece : addPlate(node.get(), kBack, width + 2 * kBorder)) {
+        HelperUI::runWinLinePathAnimation(GameplayUI::I().tuneIntA, piece, line);
+    }
+    addPlate(node.get(), kPlate, width);
+    node->add(TrueTypeLabel::create(text, barText(kTextSize, {width, kHeight - 2 * kBorder})));
     return node;
 }

@@ -31,6 +31,7 @@ enum : int { kZExplosion = 5, kZSymbol = 10, kZFrames = 20, kZBadge = 50, kZTapA
 
 constexpr const char* kMagicTimer = "magicStateDraw";
 constexpr const char* kDealTimer = "dealFireTimer";
+constexpr const char* kBadgeTimer = "followSymbolOpacity";
 
 constexpr float kMagicTickSeconds = 0.025f;
 constexpr float kMagicSpread = 0.95f;
@@ -84,6 +85,12 @@ Ref<RewardAmountNode> createAmount(const UserCurrency& reward, std::int64_t expe
         return RewardAmountNode::createWithBoosts(boosts);
     }
     return experience > 0 ? RewardAmountNode::createWithExperience(experience) : nullptr;
+}
+
+// A badge fades with its symbol, so that it never stands out over reels that the win show has dimmed.
+void setOpacityOfAll(Node& node, int opacity) {
+    node.setOpacity(opacity);
+    for (const Ref<Node>& child : node.children()) setOpacityOfAll(*child, opacity);
 }
 
 } // namespace
@@ -219,7 +226,7 @@ void SlotMachineIconNode::magicStateStop() {
 
 void SlotMachineIconNode::magicStateDraw() {
     const int tick = magicTick++;
-    if (tick % kMagicPeriod > kMagicLap) return;
+    if (tick % kMagicPeriod > kMagicLap || sprite->opacity() < 255) return;
 
     const ModelLevel& model = *protocol->objModel();
     const Size ring = sprite->size() * kMagicSpread;
@@ -237,6 +244,9 @@ void SlotMachineIconNode::drawRewardNodes(const UserCurrency& reward, std::int64
     badge = add(make<Node>(), {0, -0.25f * sprite->height()}, kZBadge);
     popIn(badge.get(), 0, 0.33f, 0.9f);
     badge->add(picture("gameplay/slot-icon-reward-back.png"));
+    everyFrame(kBadgeTimer, [this, shown = sprite->opacity()]() mutable {
+        if (std::exchange(shown, sprite->opacity()) != shown && badge) setOpacityOfAll(*badge, shown);
+    });
 
     if (Node* amount = badge->add(createAmount(reward, experience))) {
         amount->setScale(kAmountScale);
@@ -258,6 +268,7 @@ void SlotMachineIconNode::addTapArea(Callback action) {
 void SlotMachineIconNode::removeOffer() {
     tapArea.remove();
     badge.remove();
+    cancel(kBadgeTimer);
     magicStateStop();
 }
 

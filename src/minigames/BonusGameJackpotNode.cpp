@@ -19,14 +19,17 @@ constexpr float kMaxAmountWidth = 240;
 struct Tier {
     DealJackpotStruct::kType type;
     const char* item;
+    const char* title;
     Vec2 badgePlace;
 };
 
 constexpr Tier kTiers[] = {
-    {kTypeStandard, "wheel-of-fortune/item-jackpot.png", {-320, 160}},
-    {kTypeHuge, "wheel-of-fortune/item-jackpot-huge.png", {-320, 0}},
-    {kTypeRoyal, "wheel-of-fortune/item-jackpot-royal.png", {-320, -160}},
+    {kTypeStandard, "wheel-of-fortune/item-jackpot.png", "ui-badges/jackpot-title.png", {-320, 160}},
+    {kTypeHuge, "wheel-of-fortune/item-jackpot-huge.png", "ui-badges/jackpot-huge-title.png", {-320, 0}},
+    {kTypeRoyal, "wheel-of-fortune/item-jackpot-royal.png", "ui-badges/jackpot-royal-title.png", {-320, -160}},
 };
+constexpr float kBadgeScale = 1.5f;
+constexpr Vec2 kTitleAbove{0, 45};
 
 const Tier& tierOf(DealJackpotStruct::kType type) {
     return kTiers[type - kTypeStandard];
@@ -73,7 +76,8 @@ void BonusGameJackpotNode::doFakeRewardAndExit() {
 void BonusGameJackpotNode::addBadges() {
     for (const Tier& tier : kTiers) {
         if (tier.type > wheel.getKind()) break;
-        add(JackpotBadgeNode::create(gameplayId, tier.type, true), tier.badgePlace, -1)->setScale(1.5f);
+        add(JackpotBadgeNode::create(gameplayId, tier.type, true), tier.badgePlace, -1)->setScale(kBadgeScale);
+        add(picture(tier.title), tier.badgePlace + kTitleAbove, -1)->setScale(kBadgeScale);
     }
 }
 

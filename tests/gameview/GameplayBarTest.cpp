@@ -5,6 +5,7 @@
 #include "minigames/DoubleGameScene.h"
 #include "slot/SpellbookManager.h"
 #include "support/Machine.h"
+#include "widgets/JackpotBadgeNode.h"
 
 namespace {
 
@@ -74,6 +75,22 @@ TEST_F(GameplayBar, AWinCanBeDoubledOnce) {
     machine.playOut();
     EXPECT_TRUE(game.shows("btn-bet-max.png"));
     EXPECT_FALSE(game.shows("btn-double.png"));
+}
+
+TEST_F(GameplayBar, TheJackpotFoldsAndComesBackFoldedOnTheNextMachine) {
+    const auto isFolded = [&] {
+        game.wait(1.2);
+        return game.find("jackpot-button-show.png")->scale() == 1 &&
+               game.find<JackpotBadgeNode>()->parent()->scale() < 0.01f;
+    };
+    ASSERT_FALSE(isFolded());
+    game.tap("jackpot-button-hide.png");
+    EXPECT_TRUE(isFolded());
+
+    game.openMachine(kGameplayDrovask);
+    EXPECT_TRUE(isFolded());
+    game.tap("jackpot-button-show.png");
+    EXPECT_FALSE(isFolded());
 }
 
 TEST_F(GameplayBar, ThePaytableTurnsBetweenItsCoversAndClosesFromTheTopBar) {

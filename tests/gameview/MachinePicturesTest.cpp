@@ -46,7 +46,8 @@ Names reelNames(const ModelLevel& model, const GameplayUI& ui) {
     Names names{ui.themedFlyObjectSprite};
     for (const std::string piece :
          {"background", "icon-reward-back", "winline-border", "winline-border-back", "active-line-jackpot",
-          "active-line-bonus", "active-line-scatter", "active-line-wild"}) {
+          "active-line-bonus", "active-line-scatter", "active-line-wild", "winline-value-end", "winline-value-middle",
+          "winline-value-back-end", "winline-value-back-middle"}) {
         names.insert("gameplay/slot-" + piece + ".png");
     }
     addFrames(names, "gameplay/slot-winline-connector%d.png", "0-" + std::to_string(model.logic_slotRowsCount - 1));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/GameplayUI.h"
 #include "core/UserStoreManager.h"
+#include "engine/TrueTypeLabel.h"
 #include "gameview/SMWinLineWinValueNode.h"
 #include "gameview/SlotMachineIconNode.h"
 #include "gameview/SlotMachineLineNode.h"
@@ -86,6 +88,46 @@ TEST(SlotMachine, LinesShowTogetherOnceAndThenInTurnsForEver) {
     });
     EXPECT_EQ(linesLeft, (std::vector<std::size_t>{2, 1, 2, 1}));
     EXPECT_EQ(game.coins(), paid);
+}
+
+// On a screen of 1280 x 720 a line's amount must read at a glance, in the lettering of the bars.
+TEST(SlotMachine, ALinesAmountReadsAtAGlance) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayQuenvath};
+    machine.spin(machine.winningGrid(5));
+    machine.waitFor(SlotMachineNode::kStateShowingOneLine);
+
+    const auto* amount = game.find<SMWinLineWinValueNode>();
+    ASSERT_TRUE(amount);
+    const auto labels = game.findAll<TrueTypeLabel>();
+    const auto onPlate = std::ranges::find_if(labels, [&](const Node* label) { return label->parent() == amount; });
+    ASSERT_NE(onPlate, labels.end()) << "the amount is in the bars' lettering";
+    const float pixelsPerUnit = (*onPlate)->toWorld({1, 0}).x - (*onPlate)->toWorld({}).x;
+    EXPECT_GE((*onPlate)->fontSize() * pixelsPerUnit, 24);
+}
+
+// Tarquell dims the symbols that don't win; the deal's countdown goes with its bag and comes back after the show.
+TEST(SlotMachine, AnOffersBadgeFadesWithItsSymbol) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayTarquell};
+    std::string grid = machine.winningGrid(3);
+    grid.back() = machine.model().logic_symbolIdDeal;
+    machine.spin(grid);
+    machine.waitFor(SlotMachineNode::kStateShowingAllLines);
+    game.wait(0.5);
+
+    const auto badgeOpacity = [&] {
+        const Node* plate = game.find("slot-icon-reward-back.png");
+        return plate ? plate->opacity() : -1;
+    };
+    EXPECT_EQ(badgeOpacity(), GameplayUI::I().winIconsOpacity);
+
+    machine.playOut();
+    grid = machine.losingGrid();
+    grid.back() = machine.model().logic_symbolIdDeal;
+    machine.spin(grid);
+    machine.playOut();
+    EXPECT_EQ(badgeOpacity(), 255);
 }
 
 TEST(SlotMachine, ABoostMultipliesOneWinAndIsUsedUp) {

@@ -15,15 +15,19 @@ constexpr JackpotRow kJackpots[] = {
     {"jackpot-royal", "ROYAL JACKPOT", kRuby},
 };
 
-constexpr Size kRoundButton{44, 44};
+constexpr Size kRoundButton{28, 28};
+constexpr Size kLongJackpot{212, 28};
 
-// The game writes the amount across the middle.
+// The game writes the amount across the middle. It is slim, to lie on the edge of the gameplay bar below the reels,
+// and tells its tier by its colour.
 void longJackpot(Picture& p, const JackpotRow& row) {
-    const Box board = Box::around(p.box().center(), p.box().w, 60);
-    panel(p, board, {.tone = row.tone, .border = 5, .radius = 27});
-    well(p, Box::around(board.center(), 176, 36), row.tone, 18);
-    title(p, row.text, {board.center().x - 90, board.y - 17, 180, 32},
-          {.outline = row.tone.deep, .glow = row.tone.base});
+    panel(p, p.box(), {.tone = row.tone, .border = 3, .radius = 14});
+    well(p, Box::around(p.box().center(), 150, 20), row.tone, 10);
+}
+
+// The name of a tier, for a screen that has room for it above the badge.
+void jackpotTitle(Picture& p, const JackpotRow& row) {
+    title(p, row.text, p.box().inset(16, 4), {.outline = row.tone.deep, .glow = row.tone.base});
 }
 
 // The same with its name underneath, so that on a lobby icon it stays clear of the machine's.
@@ -51,7 +55,8 @@ void addBadges(Package& package) {
     for (const JackpotRow& row : kJackpots) {
         const std::string name = row.name;
         sheet.add(name + ".png", {204, 112}, [&row](Picture& p) { jackpot(p, row); });
-        sheet.add(name + "-long.png", {212, 112}, [&row](Picture& p) { longJackpot(p, row); });
+        sheet.add(name + "-long.png", kLongJackpot, [&row](Picture& p) { longJackpot(p, row); });
+        sheet.add(name + "-title.png", {212, 40}, [&row](Picture& p) { jackpotTitle(p, row); });
     }
     sheet.add("jackpot-button-show.png", kRoundButton, [](Picture& p) { arrowButton(p, 0); });
     sheet.add("jackpot-button-hide.png", kRoundButton, [](Picture& p) { arrowButton(p, 180); });

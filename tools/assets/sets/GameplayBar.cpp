@@ -91,13 +91,14 @@ constexpr KeyRow kFreeKeys[] = {
 };
 
 void ground(Picture& p, Tone tone) {
+    // The shadow over the reels stays light, and the rim keeps to the bar, so that neither hides the lowest symbols.
     p.fill(Path::rect({0, kTop - 16, kBack.width, 16}),
-           Ink::vertical({kShade.alpha(0), kShade.alpha(0.2f), kShade.alpha(0.6f)}));
+           Ink::vertical({kShade.alpha(0), kShade.alpha(0.15f), kShade.alpha(0.4f)}));
     const Path bar = Path::rect({0, kTop, kBack.width, kTop});
     p.fill(bar, Ink::vertical({{0.0, tone.deep}, {0.12, tone.base}, {0.5, tone.dark}, {1.0, tone.deep}}));
     p.fill(bar, Ink::horizontal({tone.deep.alpha(0.8f), tone.deep.alpha(0), tone.deep.alpha(0.8f)}));
-    p.fill(Path::rect({0, kTop - 4, kBack.width, 6}), kGold.deep);
-    p.fill(Path::rect({0, kTop - 3, kBack.width, 4}), kGold.metal());
+    p.fill(Path::rect({0, kTop, kBack.width, 6}), kGold.deep);
+    p.fill(Path::rect({0, kTop + 1, kBack.width, 4}), kGold.metal());
 }
 
 // The game writes the value against the right end.

@@ -71,7 +71,27 @@ void winLine(Picture& p, const Path& path) {
     p.stroke(path, kLineWidth * 0.45f, kShine);
 }
 
+// A line's amount lies on a plate that the game stretches to the amount: a round end, mirrored for the other one, and
+// a slice of the middle. The back, white for the game to tint in the line's colour, stands out around it.
+constexpr float kValueHeight = 30;
+constexpr float kValueBackHeight = 38;
+constexpr float kSliceWidth = 4;
+
+void addPlatePieces(const Sheet& sheet, const std::string& name, float height, const Style& style) {
+    const Path plate = Path::pill({0, 0, 4 * height, height});
+    sheet.add(name + "-end.png", {height / 2, height}, [=](Picture& p) { p.draw(plate, style); });
+    sheet.add(name + "-middle.png", {kSliceWidth, height},
+              [=](Picture& p) { p.draw(plate.moved(-2 * height, 0), style); });
+}
+
 void addWinPieces(const Sheet& sheet, const Machine& machine) {
+    const Tone& plate = machine.theme.tone;
+    addPlatePieces(sheet, "winline-value", kValueHeight,
+                   {.fill = Ink::vertical({plate.dark, plate.deep, plate.deep}),
+                    .outline = {2, kGold.metal()},
+                    .rim = {1, kGold.deep}});
+    addPlatePieces(sheet, "winline-value-back", kValueBackHeight, {.fill = kShine});
+
     const Size cell = machine.ui.iconSize;
     for (int fall = 0; fall < machine.model.logic_slotRowsCount; ++fall) {
         // The picture is centred on the cell where the segment starts.
