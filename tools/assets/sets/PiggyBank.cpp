@@ -52,7 +52,7 @@ void pig(Picture& p) {
 // The window's buttons stand 278 below its middle and reach 465 to either side, so the board spreads to hold them, and
 // the picture is as much taller again at the top to keep its middle where the game centres it.
 constexpr Size kBack{960, 680};
-constexpr float kBoardBottom = 333; // below the middle
+constexpr float kBoardBottom = 331; // below the middle
 constexpr float kLift = (kBack.height - 640) / 2;
 
 void back(Picture& p) {
