@@ -4,7 +4,10 @@
 #include "app/CfgGameplay.h"
 #include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
+#include "desktop/Overlay.h"
 #include "dialogs/UnlockBoxNode.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/headless/MemoryStore.h"
 #include "engine/headless/ScriptedHttp.h"
 #include "minigames/BonusGameWheelOfFortuneNode.h"
@@ -19,6 +22,15 @@
 #include "widgets/GameIconsListNode.h"
 
 namespace {
+
+// Depth first, the first below `node` that passes.
+const Node* findBelow(const Node& node, const std::function<bool(const Node&)>& passes) {
+    for (const Ref<Node>& child : node.children()) {
+        if (passes(*child)) return child.get();
+        if (const Node* found = findBelow(*child, passes)) return found;
+    }
+    return nullptr;
+}
 
 // Requests for the action stay on their way until it is called again with none.
 void withhold(Game& game, const std::string& action) {
@@ -177,6 +189,35 @@ TEST(ExitAlert, OffersAFreeSpinToThePoorEvenWhenAnsweredLate) {
     game.wait(1);
     game.host->press("Get FREE SPIN!");
     expectWheelOfFortune(game);
+}
+
+// The desktop's window draws the alert with the game's own pictures, and a click on a button answers it.
+TEST(ExitAlert, TheDesktopDrawsItInTheGamesDressAndAClickAnswersIt) {
+    Game game{{.coins = 10'000, .online = false}};
+    game.backKey();
+    Overlay overlay;
+    overlay.open(game.host->dialog.value());
+
+    const auto shows = [&](const std::string& picture) {
+        return findBelow(overlay.current(), [&](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            return sprite && sprite->name() == picture;
+        });
+    };
+    EXPECT_TRUE(shows("desktop/prompt-back.png"));
+    EXPECT_TRUE(shows("desktop/prompt-button.png"));
+
+    const Node* yes = findBelow(overlay.current(), [](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label && label->text() == "Yes";
+    });
+    ASSERT_TRUE(yes);
+    const Vec2 click = yes->toWorld(yes->center());
+    overlay.press(click);
+    overlay.release(click);
+    EXPECT_FALSE(overlay.isModal());
+    game.waitUntil(
+        "the exit", [&] { return game.host->exitStatus() == 0; }, 1);
 }
 
 TEST(ExitAlert, LeavesOnlyOnYesAndSavesFirst) {
