@@ -6,6 +6,7 @@
 #include "core/UserStoreManager.h"
 #include "desktop/Overlay.h"
 #include "dialogs/UnlockBoxNode.h"
+#include "engine/ClipNode.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/headless/MemoryStore.h"
@@ -125,6 +126,25 @@ TEST(Lobby, ABonusGameIsPaidForOnceAndNeedsItsWholePrice) {
     UserStoreManager::manager().setBonusPointsAmount(price - 1);
     game.tap("bonusgameicons/wheel-of-fortune.png");
     game.waitFor("Cannot Start Bonus Game", 5);
+}
+
+// Rather than peep out around the panels that stand to its left.
+TEST(Lobby, WhatScrollsPastTheListsLeftEdgeIsCutThere) {
+    Game game{{.online = false}};
+    game.swipe({1100, 450}, {500, 450});
+    game.wait(3);
+    const auto* list = game.find<GameIconsListNode>();
+    const Vec2 edge = list->toWorld({});
+    for (const GameIconNode* icon : game.findAll<GameIconNode>()) {
+        const ClipNode* clip = nullptr;
+        for (const Node* node = icon->parent(); node && !clip; node = node->parent()) {
+            clip = dynamic_cast<const ClipNode*>(node);
+        }
+        ASSERT_TRUE(clip);
+        const float y = icon->toWorld(icon->center()).y;
+        EXPECT_FALSE(clip->admitsTouch({edge.x - 4, y}));
+        EXPECT_TRUE(clip->admitsTouch({edge.x + 4, y}));
+    }
 }
 
 TEST(Lobby, AnotherAppsRewardIsPaidThoughTheLobbyWasLeft) {
