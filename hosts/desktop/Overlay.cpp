@@ -27,6 +27,7 @@ constexpr float kMarkerTurn = -180; // degrees a second
 
 // The game's own pictures and faces, so that the host's dialogs look like the game's.
 constexpr const char* kPanelPicture = "desktop/prompt-back.png";
+constexpr const char* kNoticePicture = "desktop/notice-back.png";
 constexpr const char* kButtonPicture = "desktop/prompt-button.png";
 constexpr const char* kPressedButtonPicture = "desktop/prompt-button2.png";
 constexpr const char* kMarkerPicture = "ui-basic/processing-marker.png";
@@ -88,8 +89,7 @@ void Overlay::open(Dialog opened) {
 void Overlay::notify(const std::string& message) {
     notice.remove();
     notice = addLayer(1);
-    notice->add(makeCaption(makePlate(kInk.withAlpha(235), kNoticeSize), message, kNoticeSize * 0.96f),
-                kNoticePosition);
+    notice->add(makeCaption(makeBack(kNoticePicture, kInk, kNoticeSize), message, kNoticeSize * 0.9f), kNoticePosition);
     noticeEnds = Engine::clock().now() + kNoticeSeconds;
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr Size kPanel{680, 290};
 constexpr Size kButton{200, 66};
+constexpr Size kNotice{860, 56};
 
 // The host writes the title across the band at the top and the message below it.
 void panelBack(Picture& p) {
@@ -21,6 +22,8 @@ void panelBack(Picture& p) {
 
 void addDesktop(Package& package) {
     package.image("desktop/prompt-back.png", kPanel, panelBack);
+    package.image("desktop/notice-back.png", kNotice,
+                  [](Picture& p) { panel(p, p.box(), {.tone = kRoyal.dimmed(), .border = 4, .radius = 28}); });
     for (const bool pressed : {false, true}) {
         package.image(pressed ? "desktop/prompt-button2.png" : "desktop/prompt-button.png", kButton,
                       [=](Picture& p) { button(p, p.box(), {.tone = kSapphire, .pressed = pressed}); });

@@ -22,8 +22,12 @@ void shootHostPrompts(Camera& camera) {
     overlay.open(game.host->dialog.value());
     game.wait(0.5);
     camera.shoot("dialog-rewarded-video", &overlay.current());
+
+    overlay.close();
+    overlay.notify("This is a pretend store: no money is involved.");
+    camera.shoot("dialog-host-notice", &overlay.current());
 }
 
-const Tour hostPrompts{{"dialog-exit-alert", "dialog-rewarded-video"}, shootHostPrompts};
+const Tour hostPrompts{{"dialog-exit-alert", "dialog-rewarded-video", "dialog-host-notice"}, shootHostPrompts};
 
 } // namespace
