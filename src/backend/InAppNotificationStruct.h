@@ -12,6 +12,10 @@ struct InAppNotificationStruct {
     // Also supplies the coin icon and the "COLLECT" caption, where the rewards call for them and none is set.
     void setRewards(const UserCurrency& amounts);
 
+    bool hasButton() const { return !buttonCaption.empty(); }
+    // By a tap on the banner or on its button. One that can't be closed goes with the scene that shows it.
+    bool isClosable() const { return showCloseButton || hasButton(); }
+
     bool valid = true;
     bool showCloseButton = true;
     std::string iconSpriteName;
@@ -20,7 +24,7 @@ struct InAppNotificationStruct {
     std::string iconRemoteCrl;
     std::string title;
     std::string message;
-    std::string buttonCaption; // no button without one
+    std::string buttonCaption;
     float buttonCaptionScale = 0.8f;
     UserCurrency rewards; // the banner credits them when its button is tapped
     float rewardsScale = 0.2f;

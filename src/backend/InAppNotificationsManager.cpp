@@ -47,6 +47,8 @@ void InAppNotificationsManager::bindGameDelegate(GameEventsProtocol* delegate) {
 
 void InAppNotificationsManager::unbindGameDelegate(GameEventsProtocol* delegate) {
     if (delegate != gameDelegate) return;
+    // Were it to come back, it would stand in front of every later banner for good.
+    if (banner && !queue.front().isClosable()) queue.pop_front();
     banner.remove();
     gameDelegate = nullptr;
 }

@@ -11,7 +11,8 @@
 class GameEventsProtocol;
 
 // Queues the banners that slide down over the bound scene, one at a time, and keeps the server's badge counts and lists
-// of what waits for the player. The queue outlives scenes: a banner that leaves with one comes back on the next.
+// of what waits for the player. The queue outlives scenes: a banner that leaves with one comes back on the next, unless
+// the player had no way to close it.
 class InAppNotificationsManager {
 public:
     static InAppNotificationsManager& manager();

@@ -339,7 +339,9 @@ void defResponseParser_userdata(const Value& response) {
 
     if (JSON::getMember(data, "guid:new").IsString()) player.setGlobalUserId(JSON::getString(data, "guid:new"));
     readProfile(data);
-    if (JSON::getString(data, "amounts:action") == "set") {
+    // A set replaces the whole wallet, so one with nothing to set in it is no order to empty the wallet.
+    const Value& amounts = JSON::getMember(data, "amounts");
+    if (JSON::getString(data, "amounts:action") == "set" && amounts.IsObject() && amounts.MemberCount() > 0) {
         player.setFundsByUserCurrency(JSON::getCurrency(data, "amounts"));
     }
     if (const int level = JSON::getInt(data, "level"); level > 0) {

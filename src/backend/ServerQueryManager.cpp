@@ -31,7 +31,6 @@ constexpr long kHttpOk = 200;
 // Seconds until the next state sync, which is also what retries the handshake.
 constexpr int kSyncAfterFailedInit = 3;
 constexpr int kSyncAfterFailure = 15;
-constexpr int kSyncByDefault = 60;
 
 constexpr int kMostImagesLoading = 3;
 constexpr float kImageRetrySeconds = 15;
@@ -47,7 +46,7 @@ bool isInWritableDirectory(const std::string& path) {
 
 void applyBasicOrders(const Value& basic) {
     if (const Value& period = HelperJSON::getMember(basic, "synctm"); period.IsInt()) {
-        SyncManager::manager().setSyncStatesTimeout(period.GetInt() > 0 ? period.GetInt() : kSyncByDefault);
+        SyncManager::manager().setSyncPeriod(period.GetInt());
     }
     if (const UserCurrency tax = HelperJSON::getCurrency(basic, "takeTax"); !tax.isEmpty()) {
         UserStoreManager::manager().decFundsByUserCurrency(tax);

@@ -16,6 +16,7 @@ using StatusCallback = SyncManager::StatusCallback;
 using RewardCallback = SyncManager::RewardCallback;
 
 constexpr float kFirstSyncSeconds = 1;
+constexpr int kDefaultSyncPeriod = 60;
 constexpr float kLongerThanAnyCountdown = 1e10f;
 
 constexpr std::array kStateNames{
@@ -80,10 +81,16 @@ SyncManager::SyncManager() {
 
 void SyncManager::init() {
     syncCountdown = kFirstSyncSeconds;
+    syncPeriod = kDefaultSyncPeriod;
 }
 
 void SyncManager::resetManagerData() {
     init();
+}
+
+void SyncManager::setSyncPeriod(int seconds) {
+    syncPeriod = seconds > 0 ? seconds : kDefaultSyncPeriod;
+    setSyncStatesTimeout(syncPeriod);
 }
 
 void SyncManager::setSyncStatesTimeout(int seconds) {
@@ -97,7 +104,9 @@ void SyncManager::syncStatesIfRequired(float elapsedSeconds, const std::string& 
     if (syncCountdown > 0) return;
 
     syncCountdown = 0;
-    tell("a.sync", Form().append(params));
+    // An "empty" reply is dropped unread, "synctm" and all, so the countdown goes on at the server's last period.
+    const auto goOn = [this] { setSyncStatesTimeout(syncPeriod); };
+    ServerQueryManager::manager().sendApiBase("a.sync", Form().append(params).text(), {}, goOn);
     hasSentSync = true;
 }
 

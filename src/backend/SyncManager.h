@@ -38,6 +38,9 @@ public:
 
     // A sync that is due sooner stays as it is.
     void setSyncStatesTimeout(int seconds);
+    // The server's period, in seconds, of which one that is not positive stands for the default. It arms the
+    // countdown, and arms it again whenever a sync is answered "empty".
+    void setSyncPeriod(int seconds);
     void syncStatesIfRequired(float elapsedSeconds, const std::string& params = {});
     // Sends the pending sync now. With none pending, nothing is sent.
     void syncStatesVerbose(kSyncStateType event);
@@ -82,5 +85,6 @@ private:
     void init();
 
     float syncCountdown = 0; // seconds; 0 when no sync is pending
+    int syncPeriod = 0;      // seconds
     bool hasSentSync = false;
 };

@@ -52,7 +52,7 @@ bool PlexoraBasicGateway::setExperienceGain(std::int64_t gain) {
     const int oldLevel = getLevel();
     int level = oldLevel;
     std::int64_t limit = getLimitExperienceForLevel(level);
-    std::int64_t experience = saturatingAdd(std::min(getLevelExperience(), limit - 1), gain);
+    std::int64_t experience = std::max(saturatingAdd(std::min(getLevelExperience(), limit - 1), gain), std::int64_t{0});
     while (limit != 0 && experience >= limit) {
         experience -= limit;
         limit = getLimitExperienceForLevel(++level);

@@ -25,7 +25,8 @@ public:
     // The level with its progress as the fraction.
     float getLevelStamp() const;
 
-    // Adds experience, and answers whether the level went up.
+    // Adds experience, and answers whether the level went up. A loss is taken from the level's experience, down to
+    // none; no level is ever lost.
     bool setExperienceGain(std::int64_t gain);
     void setLevelFromServerSide(int level, float fraction);
 

@@ -53,11 +53,10 @@ void InAppNotificationNode::initialize() {
 
     Node* icon = add(createIcon(), kIconCenter);
     if (icon) icon->setScale(notification.iconScale);
-    const bool hasButton = !notification.buttonCaption.empty();
-    if (hasButton) drawButton();
+    if (notification.hasButton()) drawButton();
 
     const float left = icon ? kTextLeftWithIcon : kTextLeft;
-    drawTexts(left, kTextRight - left - (hasButton ? kButtonWidth : 0));
+    drawTexts(left, kTextRight - left - (notification.hasButton() ? kButtonWidth : 0));
 }
 
 Ref<Node> InAppNotificationNode::createIcon() const {

@@ -52,7 +52,8 @@ bool DealActionStruct::isRequireToShowPromoBanner() const {
     switch (type) {
         case kDealActionBonusgameFree: return LevelManager::manager().isBonusGameLocked(bgId, false);
         case kDealActionGameplayFree: return LevelManager::manager().isGameplayLocked(gpId, false);
-        case kDealActionDoubleGame: return UserStoreManager::manager().getCoinsAmount().value >= amt;
+        // The stake leaves the wallet as the game starts, so one that is not positive would pay the player to play.
+        case kDealActionDoubleGame: return amt > 0 && UserStoreManager::manager().getCoinsAmount().value >= amt;
         case kDealActionDeal: return itIdStr == deal.id && deal.isReady();
         case kDealActionRewardedVideo: return NimbrelGateway::gateway().rewardedVideo_isReady();
         case kDealActionInbox:

@@ -1,5 +1,7 @@
 #include "economy/TreasureSlotsManager.h"
 
+#include <algorithm>
+
 #include "app/AppConfig.h"
 #include "core/Drive.h"
 #include "core/Helper.h"
@@ -26,7 +28,8 @@ void TreasureSlotsManager::init() {
 
 void TreasureSlotsManager::setAsVisible(kGameplayId id) {
     const AppConfig& build = AppConfig::cfg();
-    if (build.isGameplaySingleslot() && id != build.gameplayId) visibleList.push_back(id);
+    const bool isListed = std::ranges::find(visibleList, id) != visibleList.end();
+    if (build.isGameplaySingleslot() && id != build.gameplayId && !isListed) visibleList.push_back(id);
 }
 
 void TreasureSlotsManager::setReward(kGameplayId id, const UserCurrency& reward) {

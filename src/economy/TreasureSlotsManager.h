@@ -17,6 +17,7 @@ public:
     bool isAllowRewards() const { return allowRewards; }
 
     void resetVisibles() { visibleList.clear(); }
+    // Each machine once: the lobby keeps one icon to a machine.
     void setAsVisible(kGameplayId id);
     std::vector<kGameplayId> getVisibleList() const { return visibleList; }
 

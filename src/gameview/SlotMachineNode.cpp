@@ -201,6 +201,7 @@ void SlotMachineNode::abandonSpin() {
     stopActions();
     cancel(kStopCheckTimer);
     creditWin();
+    settleUnopenedJackpots();
 }
 
 void SlotMachineNode::redrawCurrentIconsStates() {

@@ -43,7 +43,8 @@ public:
     void startSpinAnimation();
     void closeLastSpinAnimationIfRequired();
     void muteAllSoundsIfAllowOnThisWinsShows();
-    // The player is leaving: ends the show for good, and pays what the spin has won if that is still owed.
+    // The player is leaving: ends the show for good, and pays what the spin has won if that is still owed, a jackpot
+    // whose wheel has not opened too.
     void abandonSpin();
 
     void redrawCurrentIconsStates();
@@ -117,6 +118,7 @@ private:
     void presentBonusGame(int points, int level);
     void presentBigWin();
     void presentCollectionItem();
+    void settleUnopenedJackpots();
     static void presentFreeSpinsWinsIfRequired();
     bool specialActionFreeSpinsDidComplete(RewardNotificationNode* popup, const RewardResultStruct& result);
     bool specialActionBonusGamesNeedToStartGame(RewardNotificationNode* popup, const RewardResultStruct& result);
@@ -154,4 +156,5 @@ private:
     bool isAllLinesShown = false;
     bool isWinCredited = true; // the opening grid pays nothing
     bool isAbandoned = false;
+    bool isJackpotOpened = false; // by the special that is being shown
 };

@@ -14,8 +14,10 @@
 #include "gameview/HelperUI.h"
 #include "gameview/SlotMachineIconNode.h"
 #include "gameview/SlotMachineNode.h"
+#include "minigames/JackpotWheel.h"
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
+#include "scenes/Settle.h"
 #include "slot/ModelLevel.h"
 #include "slot/RewardManager.h"
 #include "slot/SpellbookManager.h"
@@ -103,6 +105,7 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_execSpecialLogic() {
             break;
         case kSpecialWinActionJackpot:
             SceneManager::manager().runSceneBonusGamePlay(kBonusGameJackpot, model, 1, UserCurrency::ZERO);
+            isJackpotOpened = true;
             break;
         default: break;
     }
@@ -159,6 +162,27 @@ void SlotMachineNode::presentCollectionItem() {
         .backgroundSprite = item.picturePath,
     });
     SyncManager::manager().syncSendRequest(item.syncAction);
+}
+
+// A jackpot that the player leaves while it celebrates has been won all the same: its wheel is played unseen, paid
+// and reported as though it had been shown, and then it leaves the record like any special that has been shown.
+void SlotMachineNode::settleUnopenedJackpots() {
+    auto& specials = model->state_lastSpin.winSpecials;
+    const auto isJackpot = [](const SlotWinSpecialStruct& special) {
+        return special.rule.action == kSpecialWinActionJackpot;
+    };
+    const auto unopened = specials.begin() + (isJackpotOpened ? 1 : 0); // the opened one is there until its step ends
+    const auto owed = std::count_if(unopened, specials.end(), isJackpot);
+    specials.erase(std::remove_if(unopened, specials.end(), isJackpot), specials.end());
+
+    for (auto jackpot = owed; jackpot > 0; --jackpot) {
+        const JackpotWheel::Prize prize = JackpotWheel(model->logic_gameplayId).playUnseen();
+        settleReward({.coins = prize.coins});
+        SyncManager::manager().syncBonusGameComplete(
+            kBonusGameJackpot, false, {.coins = prize.coins}, 1, 1,
+            RewardManager::manager().bonusgameGetBaseCoinsValue(kBonusGameJackpot), UserCurrency::ZERO, prize.exitCode,
+            model->logic_gameplayId);
+    }
 }
 
 // The wins are in the wallet already: this only sums them up.

@@ -137,7 +137,10 @@ bool SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winRule() {
 
 void SlotMachineNode::autoExecuteOnShowLastWinState_endShow() {
     winIconStopWinAnimationCurrentlyPlaying();
-    if (state == kStateShowingSpecial) dropFirst(model->state_lastSpin.winSpecials);
+    if (state == kStateShowingSpecial) {
+        dropFirst(model->state_lastSpin.winSpecials);
+        isJackpotOpened = false;
+    }
     if (state == kStateShowingOneLine) dropFirst(model->state_lastSpin.winLinesCompleted);
     autoExecuteOnShowLastWinState_helpNodesRelease();
 }

@@ -29,7 +29,9 @@ void ModelBuilder_Jolvenna::spinActionDidCompleteAndWin(const UserMoney& win) {
     if (++winsCounter == kLampsPerSide) SpinSequenceManager::manager().setNextVerboseSequence(kGridOfScatters);
 }
 
+// A count that has armed the grid of scatters takes it back: the lamps that earned it are out.
 void ModelBuilder_Jolvenna::resetWinsCounter() {
+    if (winsCounter == kLampsPerSide) SpinSequenceManager::manager().setNextVerboseSequence({});
     winsCounter = 0;
 }
 

@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "core/Helper.h"
-#include "minigames/BonusGameEventsProtocol.h"
-#include "slot/JackpotSimpleManager.h"
 #include "slot/ModelLevel.h"
 #include "widgets/JackpotBadgeNode.h"
 #include "widgets/Pictures.h"
@@ -23,37 +20,17 @@ struct Tier {
     DealJackpotStruct::kType type;
     const char* item;
     Vec2 badgePlace;
-    kBonusExitCode exitCode;
 };
 
 constexpr Tier kTiers[] = {
-    {kTypeStandard, "wheel-of-fortune/item-jackpot.png", {-320, 160}, kBonusExitJackpot},
-    {kTypeHuge, "wheel-of-fortune/item-jackpot-huge.png", {-320, 0}, kBonusExitJackpotHuge},
-    {kTypeRoyal, "wheel-of-fortune/item-jackpot-royal.png", {-320, -160}, kBonusExitJackpotRoyal},
+    {kTypeStandard, "wheel-of-fortune/item-jackpot.png", {-320, 160}},
+    {kTypeHuge, "wheel-of-fortune/item-jackpot-huge.png", {-320, 0}},
+    {kTypeRoyal, "wheel-of-fortune/item-jackpot-royal.png", {-320, -160}},
 };
 
 const Tier& tierOf(DealJackpotStruct::kType type) {
     return kTiers[type - kTypeStandard];
 }
-
-// What sectors 0, 8 and 16 hold, by the kind of the machine's jackpot and the level that the player has reached.
-struct TierSectors {
-    DealJackpotStruct::kType wheelKind;
-    int level;
-    std::array<DealJackpotStruct::kType, 3> tiers;
-};
-
-constexpr int kTierSectorSpacing = 8;
-constexpr DealJackpotStruct::kType kLevelUp = kTypeNone;
-
-constexpr TierSectors kTierSectors[] = {
-    {kTypeStandard, 1, {kTypeStandard, kTypeStandard, kTypeStandard}},
-    {kTypeHuge, 1, {kLevelUp, kTypeStandard, kTypeStandard}},
-    {kTypeHuge, 2, {kTypeStandard, kTypeHuge, kTypeStandard}},
-    {kTypeRoyal, 1, {kLevelUp, kTypeStandard, kTypeStandard}},
-    {kTypeRoyal, 2, {kTypeStandard, kLevelUp, kTypeHuge}},
-    {kTypeRoyal, 3, {kTypeHuge, kTypeStandard, kTypeRoyal}},
-};
 
 } // namespace
 
@@ -66,8 +43,8 @@ BonusGameJackpotNode::BonusGameJackpotNode() : BonusGameDummyNode(kBonusGameJack
 void BonusGameJackpotNode::initializeAfterAppear() {
     BonusGameDummyNode::initializeAfterAppear();
     if (hasModel()) gameplayId = model->logic_gameplayId;
-    jackpot = JackpotSimpleManager::manager().getJackpotRecord(gameplayId);
-    if (jackpot.type == kTypeNone) {
+    wheel = JackpotWheel(gameplayId);
+    if (!wheel.hasJackpot()) {
         doFakeRewardAndExit();
         return;
     }
@@ -88,13 +65,14 @@ void BonusGameJackpotNode::initializeAfterAppear() {
 }
 
 void BonusGameJackpotNode::doFakeRewardAndExit() {
-    reward_incCoins(tarvol::Helper::getRandInt(5, 75) * 1'000'000);
-    doUserRewardAndCloseGame_jackpotWins(kBonusExitConsolation, gameplayId);
+    const JackpotWheel::Prize prize = JackpotWheel::getConsolation();
+    reward_incCoins(prize.coins);
+    doUserRewardAndCloseGame_jackpotWins(prize.exitCode, gameplayId);
 }
 
 void BonusGameJackpotNode::addBadges() {
     for (const Tier& tier : kTiers) {
-        if (tier.type > jackpot.type) break;
+        if (tier.type > wheel.getKind()) break;
         add(JackpotBadgeNode::create(gameplayId, tier.type, true), tier.badgePlace, -1)->setScale(1.5f);
     }
 }
@@ -109,19 +87,10 @@ void BonusGameJackpotNode::animateNextStar() {
     PrizeWheelNode::addHubSparkles(spinButton->face(), starFrame++);
 }
 
-BonusGameJackpotNode::Sector BonusGameJackpotNode::getRewardForItemIndex(int index) const {
-    for (const TierSectors& row : kTierSectors) {
-        if (row.wheelKind != jackpot.type || row.level != tierLevel || index % kTierSectorSpacing != 0) continue;
-        const DealJackpotStruct::kType tier = row.tiers[index / kTierSectorSpacing];
-        return {.isLevelUp = tier == kLevelUp, .tier = tier};
-    }
-    return {.coins = UserMoney{jackpot.baseCoinAmount} * (2 * (index % 5 + 1))};
-}
-
 // Redraws one sector that is out of date, which leads back here. With none left, the wheel may be spun.
 void BonusGameJackpotNode::updateWheelItemsState() {
     for (int i = 0; i < PrizeWheelNode::kSectorsCount; ++i) {
-        if (shownSectors[i] == getRewardForItemIndex(i)) continue;
+        if (shownSectors[i] == wheel.getRewardForItemIndex(i)) continue;
         hideWheelItemByIndex(i);
         return;
     }
@@ -141,7 +110,7 @@ void BonusGameJackpotNode::hideWheelItemByIndex(int index) {
 }
 
 void BonusGameJackpotNode::showWheelItemByIndex(int index) {
-    const Sector sector = getRewardForItemIndex(index);
+    const Sector sector = wheel.getRewardForItemIndex(index);
     Node* holder = wheelLayer->addSectorHolder(index);
     if (sector.isLevelUp || sector.tier != kTypeNone) {
         const char* item = sector.isLevelUp ? "wheel-of-fortune/item-jackpot-up.png" : tierOf(sector.tier).item;
@@ -165,17 +134,15 @@ void BonusGameJackpotNode::clickOnSpin() {
 }
 
 void BonusGameJackpotNode::doReward(int index) {
-    const Sector sector = getRewardForItemIndex(index);
-    if (sector.isLevelUp) {
-        ++tierLevel;
+    if (wheel.getRewardForItemIndex(index).isLevelUp) {
+        wheel.levelUp();
         updateWheelItemsState();
         return;
     }
 
-    const bool isJackpot = sector.tier != kTypeNone;
-    const int exitCode = isJackpot ? tierOf(sector.tier).exitCode : kBonusExitFirstSector + index;
-    reward_incCoins(isJackpot ? UserMoney{jackpot.getAmountOfTier(sector.tier)} : sector.coins);
-    after(0.33f, [this, exitCode] {
+    const JackpotWheel::Prize prize = wheel.getPrizeOfItemIndex(index);
+    reward_incCoins(prize.coins);
+    after(0.33f, [this, exitCode = prize.exitCode] {
         playSound_GameEnd();
         doUserRewardAndCloseGame_jackpotWins(exitCode, gameplayId);
     });

@@ -3,34 +3,25 @@
 #include <array>
 
 #include "minigames/BonusGameDummyNode.h"
+#include "minigames/JackpotWheel.h"
 #include "minigames/PrizeWheelNode.h"
-#include "slot/DealJackpotStruct.h"
 
 class MenuItem;
 
-// The wheel that a machine's jackpot symbols open. Three of its sectors hold a tier of the jackpot, or a step up to a
-// wheel with higher tiers and another spin; the rest pay multiples of the jackpot's base amount. A machine that has no
-// jackpot pays a consolation sum instead.
+// The wheel that a machine's jackpot symbols open, on screen. A step up that it stops on brings the next level's
+// sectors and another spin.
 class BonusGameJackpotNode : public BonusGameDummyNode {
 public:
     BonusGameJackpotNode();
 
 private:
-    // A step up, a tier of the jackpot, or else plain coins.
-    struct Sector {
-        bool isLevelUp = false;
-        DealJackpotStruct::kType tier = DealJackpotStruct::kTypeNone;
-        UserMoney coins = {};
-
-        bool operator==(const Sector&) const = default;
-    };
+    using Sector = JackpotWheel::Sector;
 
     void initializeAfterAppear() override;
     void doFakeRewardAndExit();
     void addBadges();
     void animateNextStar();
 
-    Sector getRewardForItemIndex(int index) const;
     void updateWheelItemsState();
     void hideWheelItemByIndex(int index);
     void showWheelItemByIndex(int index);
@@ -39,8 +30,7 @@ private:
     void doReward(int index);
 
     kGameplayId gameplayId = kGameplayUndefined;
-    DealJackpotStruct jackpot;
-    int tierLevel = 1;
+    JackpotWheel wheel;
 
     PrizeWheelNode* wheelLayer = nullptr;
     MenuItem* spinButton = nullptr;

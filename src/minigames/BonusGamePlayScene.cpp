@@ -29,7 +29,7 @@ Ref<BonusGamePlayScene> BonusGamePlayScene::createScene(kBonusGameId id, ModelLe
 
 BonusGamePlayScene::BonusGamePlayScene(kBonusGameId id, ModelLevel* machine, int multiplier,
                                        const UserCurrency& pricePaid)
-    : bonusGameId(id), machine(machine), multiplier(multiplier), pricePaid(pricePaid), owed(pricePaid) {}
+    : bonusGameId(id), machine(machine), multiplier(multiplier), pricePaid(pricePaid) {}
 
 void BonusGamePlayScene::onCreate() {
     DummyScene::onCreate();
@@ -89,6 +89,7 @@ void BonusGamePlayScene::onEnter() {
 
 void BonusGamePlayScene::onDiscard() {
     DummyScene::onDiscard();
+    if (isRefundDue) refundBonusGame(pricePaid.bonusPoints);
     settleReward(owed);
     Loader_unloadData();
 }
@@ -99,6 +100,7 @@ BottomBarInBonusGameNode* BonusGamePlayScene::objBottomBarBonusGame() {
 
 void BonusGamePlayScene::doUserRewardAndExit(const UserCurrency& reward, int exitCode, kGameplayId gameplayId) {
     BottomBarInBonusGameNode* bar = objBottomBarBonusGame();
+    isRefundDue = false;
     owed = bar->applyMultiplier(reward);
     bar->finalizeGameAndCountRewards(reward,
                                      [this, exitCode](const UserCurrency& total) { onCounted(total, exitCode); });

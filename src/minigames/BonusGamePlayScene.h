@@ -42,5 +42,6 @@ private:
 
     Weak<Sprite> background;
     BonusGameDummyNode* bonusGameNode = nullptr;
-    UserCurrency owed; // the price until the game has ended, then the prize until a popup has it
+    bool isRefundDue = true; // until the game has ended
+    UserCurrency owed;       // the prize, until a popup has it
 };

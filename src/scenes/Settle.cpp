@@ -1,6 +1,8 @@
 #include "scenes/Settle.h"
 
+#include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
+#include "slot/RewardManager.h"
 
 void settleReward(const UserCurrency& reward) {
     UserStoreManager& wallet = UserStoreManager::manager();
@@ -10,4 +12,10 @@ void settleReward(const UserCurrency& reward) {
     if (reward.boosts2x > 0) wallet.incBoostCounts(kBoostType2x, reward.boosts2x);
     if (reward.boosts3x > 0) wallet.incBoostCounts(kBoostType3x, reward.boosts3x);
     if (reward.boosts5x > 0) wallet.incBoostCounts(kBoostType5x, reward.boosts5x);
+}
+
+void refundBonusGame(int bonusPoints) {
+    if (bonusPoints <= 0) return;
+    settleReward({.bonusPoints = bonusPoints});
+    PlexoraBasicGateway::gateway().setExperienceGain(-RewardManager::manager().experienceOnPlayBonusGame(bonusPoints));
 }

@@ -337,8 +337,9 @@ void GameIconsListNode::buyBonusGame(const GameIconNode& icon, int price) {
     const Rect counter = points.getRectByArea(HelperFlyBonusPoints::kAreaTopBar);
     const Rect target = Rect::around(protocol->convertToWorldSpaceRight(&icon, {}), icon.size() * icon.scale());
     points.fly(-price, counter, HelperFlyObjects::contractRect(target, 0.66f, 0.66f));
-    protocol->helperFlyExperience()->fly(RewardManager::manager().experienceOnPlayBonusGame(price), counter,
-                                         HelperFlyExperience::kAreaTopBar);
+    // The experience counts at once, like the price, so that a refund can take both back: the stars only show it.
+    protocol->Plexora_setExperienceGain(RewardManager::manager().experienceOnPlayBonusGame(price));
+    protocol->helperFlyExperience()->fly(0, counter, HelperFlyExperience::kAreaTopBar);
 
     after(kBonusGameOpenDelay, [this, id = icon.bonusGameId] {
         const int multiplier = id == kBonusGameWheelOfFortune ? 0 : 1;
@@ -350,7 +351,7 @@ void GameIconsListNode::buyBonusGame(const GameIconNode& icon, int price) {
 }
 
 void GameIconsListNode::onDiscard() {
-    settleReward({.bonusPoints = paidBonusPoints});
+    refundBonusGame(paidBonusPoints);
 }
 
 void GameIconsListNode::doUnlockGameplay(kGameplayId id) {

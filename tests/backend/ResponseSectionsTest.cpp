@@ -39,6 +39,16 @@ TEST_F(Sections, TheServerCorrectsThePlayerAfterTaxAndRewards) {
                               Pair("bze_fxnoei", "0"), Pair("bze_profbld", "p1")}));
 }
 
+TEST_F(Sections, ASetOfAmountsWithNothingInItKeepsTheWallet) {
+    for (const char* amounts : {"", R"(, "amounts": null)", R"(, "amounts": {})", R"(, "amounts": [5])"}) {
+        serve(std::string(R"("userdata": {"amounts:action": "set")") + amounts + "}");
+        EXPECT_EQ(wallet().getCoinsAmount(), 200000) << amounts;
+        EXPECT_EQ(wallet().getGemsAmount(), 10) << amounts;
+        EXPECT_EQ(wallet().getBonusPointsAmount(), 50) << amounts;
+        EXPECT_EQ(wallet().getBoostCounts(kBoostType5x), 2) << amounts;
+    }
+}
+
 TEST_F(Sections, EachReachesItsManagerAndOneOfTheWrongTypeIsSkipped) {
     serve(R"("bonusGames": [3, {"id": 102, "bcv": 777}], "levelUpCfg": {"rw": {"g": 4}, "dbl": 9},
              "jackpotsSimple": [null, {"gmid": 1003, "type": "royal", "amt": 5000000000}],

@@ -186,6 +186,16 @@ TEST_F(Client, OnlyTheServerKeepsThePeriodicSyncGoing) {
     EXPECT_THAT(waiting, IsEmpty());
 }
 
+TEST_F(Client, ASyncAnsweredEmptyComesAgainAfterTheServersPeriod) {
+    connect();
+    serve(R"("basic": {"synctm": 30})");
+    EXPECT_EQ(secondsToNextRequest(), 1);
+    for (int sync = 0; sync < 2; ++sync) {
+        reply(R"({"status": "empty"})");
+        EXPECT_EQ(secondsToNextRequest(), 30) << sync;
+    }
+}
+
 class Images : public ClientRig {
 protected:
     using enum LoadImageQueueStruct::kPriority;

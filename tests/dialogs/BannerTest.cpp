@@ -59,6 +59,21 @@ TEST(Banner, OneWithoutACloseMarkFollowsThePlayerAndPresentsWhatCannotFly) {
     EXPECT_FALSE(game.find<InAppNotificationNode>());
 }
 
+TEST(Banner, OneThatCannotBeClosedGoesWithItsSceneAndLetsTheNextOneThrough) {
+    Game game;
+    announce("Nothing to do here", {}, false);
+    announce("Next", {}, true);
+    game.wait(1);
+    game.tap("Nothing to do here");
+    game.wait(1);
+    EXPECT_TRUE(game.shows("Nothing to do here"));
+
+    game.openMachine(kGameplayQuenvath);
+    game.wait(1);
+    EXPECT_FALSE(game.shows("Nothing to do here"));
+    EXPECT_TRUE(game.shows("Next"));
+}
+
 TEST(Banner, ANewAchievementLeadsToItsBox) {
     Game game{{.level = 4}};
     game.wait(2);

@@ -59,7 +59,7 @@ TEST_F(Deals, TheFirstUsableActionSetsTheBoostAndTheMark) {
 
 TEST_F(Deals, ABannerShowsOnlyWhileItIsOfUse) {
     const std::string list = R"("dealActions": [{"type": 2401}, {"type": 2401, "ind": 100, ART},
-        {"type": 2406, "gpId": 1003, ART}, {"type": 2406, "gpId": 1024, ART}, {"type": 2407, "limit": 1, ART},
+        {"type": 2406, "gpId": 1003, ART}, {"type": 2406, "gpId": 1024, ART}, {"type": 2407, "amt": 1, "limit": 1, ART},
         {"type": 2407, "amt": 200001, ART}, {"type": 2408, "itIdStr": "d", ART}, {"type": 2410, "itIdStr": "v", ART},
         {"type": 2412, "itIdStr": "m1|m2", ART}, {"type": 2415, ART}])";
     connect();

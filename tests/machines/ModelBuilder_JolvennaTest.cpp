@@ -27,26 +27,44 @@ std::string lampsAfter(float seconds) {
 
 } // namespace
 
-TEST(JolvennaLamps, TheEighthWinForcesOneGridOfFreeSpins) {
-    HeadlessEngine engine;
-    ModelLevel model;
-    ModelBuilder::initModelStatesAndGameplayUI(kGameplayJolvenna, model);
-    model.state_betValue = model.betValue_getMin();
-    model.state_linesCount = model.linesCount_getMax();
-    SpinSequenceManager::manager().newGameplayLaunched(&model);
-    const auto nextSpinGrantsFreeSpins = [&model] {
+// Machine 1013 at its lowest bet, whose spins show whether the lamps have armed the grid of scatters.
+class Jolvenna {
+public:
+    Jolvenna() {
+        ModelBuilder::initModelStatesAndGameplayUI(kGameplayJolvenna, model);
+        model.state_betValue = model.betValue_getMin();
+        model.state_linesCount = model.linesCount_getMax();
+        SpinSequenceManager::manager().newGameplayLaunched(&model);
+    }
+
+    bool nextSpinGrantsFreeSpins() {
         SpinSequenceManager::manager().generateNextState(model, true);
         return model.state_isHasWinSpecialAction(kSpecialWinActionFreeSpins);
-    };
+    }
 
+private:
+    HeadlessEngine engine;
+    ModelLevel model;
+};
+
+TEST(JolvennaLamps, TheEighthWinForcesOneGridOfFreeSpins) {
+    Jolvenna machine;
     completeSpins(7, 10);
     completeSpins(3, 0);
-    EXPECT_FALSE(nextSpinGrantsFreeSpins());
+    EXPECT_FALSE(machine.nextSpinGrantsFreeSpins());
     completeSpins(1, 10);
-    EXPECT_TRUE(nextSpinGrantsFreeSpins());
+    EXPECT_TRUE(machine.nextSpinGrantsFreeSpins());
     completeSpins(1, 10);
-    EXPECT_FALSE(nextSpinGrantsFreeSpins());
+    EXPECT_FALSE(machine.nextSpinGrantsFreeSpins());
     EXPECT_EQ(lampsAfter(0), ".o.o.o.oo.o.o.o.");
+}
+
+TEST(JolvennaLamps, ABetChangeTakesBackTheArmedGrid) {
+    Jolvenna machine;
+    completeSpins(8, 10);
+    ModelBuilder_Jolvenna::resetWinsCounter();
+    EXPECT_FALSE(machine.nextSpinGrantsFreeSpins());
+    EXPECT_EQ(lampsAfter(0.3f), kDark);
 }
 
 TEST(JolvennaLamps, OneLampOnEachSideBlinksForEveryWin) {

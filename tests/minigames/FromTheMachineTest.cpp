@@ -89,4 +89,28 @@ TEST(Jackpot, TheLocalBackendBringsOneToWhoeverKeepsBettingHigh) {
     game.waitFor("button-jackpot.png", 10);
 }
 
+TEST(Jackpot, AMachineLeftWhileItsJackpotCelebratesStillPaysTheWheel) {
+    Game game{{.coins = 1'000'000, .level = 60}};
+    Machine machine{game, kGameplayNusqeth};
+    machine.spin(machine.gridFor(kSpecialWinActionJackpot));
+    machine.waitFor(SlotMachineNode::kStateShowingSpecial);
+    ASSERT_EQ(machine.model().state_lastSpin.totalWin, 0);
+    DealJackpotStruct jackpot;
+    jackpot.type = DealJackpotStruct::kTypeStandard;
+    jackpot.amount = 9'000'000;
+    JackpotSimpleManager::manager().setJackpotRecord(kGameplayNusqeth, jackpot);
+    const std::int64_t before = game.coins();
+
+    game.tap("ui-topbar/btn-close.png");
+    game.wait(2);
+    EXPECT_FALSE(game.scene<BonusGamePlayScene>());
+    const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].at("bgcid"), "501");
+    EXPECT_EQ(reports[0].at("bgcjpgpid"), "1010");
+    const std::int64_t prize = std::stoll(reports[0].at("bgcbrc"));
+    EXPECT_GE(prize, 2'000'000) << "the wheel's least";
+    EXPECT_EQ(game.coins(), before + prize);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/UserStoreManager.h"
 #include "desktop/Overlay.h"
 #include "dialogs/UnlockBoxNode.h"
+#include "economy/TreasureSlotsManager.h"
 #include "engine/ClipNode.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -109,6 +110,35 @@ TEST(Lobby, LeavingBeforeABoughtBonusGameOpensRefundsItsPrice) {
     EXPECT_FALSE(game.shows("bonusgameicons/wheel-of-fortune.png"));
 }
 
+TEST(Lobby, ABonusGameCutShortGivesBackItsPointsAndTakesBackItsExperience) {
+    Game game{{.bonusPoints = 500, .online = false}};
+    PlexoraBasicGateway& player = PlexoraBasicGateway::gateway();
+    const std::int64_t experience = player.getLimitExperienceForLevel(1) / 2;
+    player.setLevelExperience(experience);
+    const auto buy = [&] {
+        game.tap("btn-bonus-games.png");
+        game.wait(1);
+        game.tap("bonusgameicons/wheel-of-fortune.png");
+    };
+    const auto expectUndone = [&](const char* when) {
+        EXPECT_EQ(game.bonusPoints(), 500) << when;
+        EXPECT_EQ(player.getLevel(), 1) << when;
+        EXPECT_EQ(player.getLevelExperience(), experience) << when;
+    };
+
+    buy();
+    game.wait(1);
+    game.tap("ui-topbar/btn-close.png");
+    game.wait(4);
+    expectUndone("left before it opened");
+
+    buy();
+    expectWheelOfFortune(game);
+    SceneManager::manager().runSceneMainMenu();
+    game.wait(4);
+    expectUndone("left before it ended");
+}
+
 TEST(Lobby, ABonusGameIsPaidForOnceAndNeedsItsWholePrice) {
     Game game{{.level = 30, .online = false}};
     const int price = CfgGameplay::getBonusGamePlayPrice(kBonusGameWheelOfFortune);
@@ -169,6 +199,23 @@ TEST(Lobby, AnotherAppsRewardIsPaidThoughTheLobbyWasLeft) {
     game.tap("Collect");
     game.wait(1);
     EXPECT_EQ(game.coins(), 50'000);
+}
+
+TEST(Lobby, AnotherAppNamedTwiceHasOneIconThatTakesTaps) {
+    Game game{{.package = "com.tarvol.velmaro", .online = false}};
+    TreasureSlotsManager& treasury = TreasureSlotsManager::manager();
+    treasury.resetVisibles();
+    for (int time = 0; time < 2; ++time) treasury.setAsVisible(kGameplayQuenvath);
+    SceneManager::manager().runSceneMainMenu();
+    game.waitForScene<MainMenuScene>();
+
+    std::vector<GameIconNode*> icons = game.findAll<GameIconNode>();
+    std::erase_if(icons, [](const GameIconNode* icon) { return !icon->isCrossPromo; });
+    ASSERT_EQ(icons.size(), 1u);
+    game.swipe({1200, 400}, {100, 400});
+    game.wait(2);
+    game.tap(*icons.front());
+    EXPECT_TRUE(game.eventually(UnlockBoxNode::isShowingNow, 2));
 }
 
 TEST(DailyWheel, IsAskedForOnceAndThenCountsDown) {

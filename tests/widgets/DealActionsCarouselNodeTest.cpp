@@ -96,4 +96,18 @@ TEST_F(Carousel, TheCardGuessNeedsItsStakeAndAUseLeftAtTheTap) {
     EXPECT_FALSE(opensWith(5000));
 }
 
+TEST_F(Carousel, ACardGuessWithoutAStakeIsNotOffered) {
+    DealActionStruct cardGuess;
+    cardGuess.type = DealActionStruct::kDealActionDoubleGame;
+    DealActionStruct info;
+    info.time = 1000;
+    for (const int stake : {-5000, 0}) {
+        cardGuess.amt = stake;
+        show({cardGuess, info});
+        tap();
+        EXPECT_FALSE(game.scene<DoubleGameScene>()) << stake;
+        EXPECT_EQ(game.coins(), 5000) << stake;
+    }
+}
+
 } // namespace
