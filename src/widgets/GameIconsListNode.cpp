@@ -17,6 +17,7 @@
 #include "economy/DealsManager.h"
 #include "economy/LevelManager.h"
 #include "economy/TreasureSlotsManager.h"
+#include "engine/ClipNode.h"
 #include "gameview/HelperFlyBonusPoints.h"
 #include "gameview/HelperFlyExperience.h"
 #include "gameview/HelperFlyObjects.h"
@@ -49,6 +50,11 @@ constexpr float kMinVelocity = 0.1f;
 constexpr float kFriction = 0.933f;
 
 constexpr float kBonusGameOpenDelay = 2.5f;
+
+// What scrolls past the list's left edge is cut there, rather than peep out around the panels that stand beside it.
+// Above, below and to the right the cut leaves room for the icons' glow.
+constexpr const char* kStencil = "box100black.png";
+constexpr float kClipReach = 2;
 
 // Outlives the lists, which are rebuilt at every visit and even under the finger.
 struct {
@@ -89,7 +95,7 @@ void GameIconsListNode::initialize(GameEventsProtocol* events, kListType listTyp
     protocol = events;
     type = listType;
     setSize({width, kCell.height * 2});
-    content = add(make<Node>());
+    content = addClippedContent()->add(make<Node>());
     content->setSize({0, height()});
 
     type == kListMachines ? initializeGameplayIcons() : initializeBonusGameIcons();
@@ -101,6 +107,14 @@ void GameIconsListNode::initialize(GameEventsProtocol* events, kListType listTyp
     every(0.1f, "touchMovedSlowDownDeltaRange", [this](float elapsed) { touchMovedSlowDownDeltaRange(elapsed); });
     updateIconsStatsByDealActions();
     acceptsInput = true;
+}
+
+Node* GameIconsListNode::addClippedContent() {
+    Ref<Sprite> stencil = EngineExt::createSpriteSafely(kStencil);
+    const Size reach = size() * kClipReach;
+    stencil->setScale(reach.width / stencil->width(), reach.height / stencil->height());
+    stencil->setPosition({reach.width / 2, 0});
+    return add(ClipNode::create(std::move(stencil)));
 }
 
 void GameIconsListNode::initializeGameplayIcons() {

@@ -40,6 +40,8 @@ private:
         bool centersOddRow;
     };
 
+    // The holder of the content, which shows it only within the list's reach.
+    Node* addClippedContent();
     void initializeGameplayIcons();
     void initializeBonusGameIcons();
     GameIconNode* createIcon(kGameplayId gameplayId, kBonusGameId bonusGameId, bool isCrossPromo);

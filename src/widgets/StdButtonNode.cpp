@@ -1,6 +1,7 @@
 #include "widgets/StdButtonNode.h"
 
 #include "core/HelperLabel.h"
+#include "gameview/HelperUI.h"
 #include "widgets/Pictures.h"
 #include "widgets/RewardAmountNode.h"
 
@@ -113,6 +114,11 @@ void StdButtonNode::showContentUnlessLoading() {
 
 void StdButtonNode::setOpacityButton(int opacity) {
     back->setOpacity(opacity);
+    if (opacity < 255) {
+        HelperUI::fxGrayscale(back);
+    } else {
+        back->setShader(nullptr);
+    }
 }
 
 void StdButtonNode::addClickEvent(Callback callback) {

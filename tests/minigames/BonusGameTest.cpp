@@ -10,6 +10,8 @@
 #include "core/UserStoreManager.h"
 #include "engine/Files.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/drivers/ImageCodec.h"
 #include "engine/headless/SilentAudio.h"
 #include "minigames/BonusGamePlayScene.h"
@@ -205,6 +207,26 @@ TEST_F(BonusGame, TheWheelOfFortuneAdvertisesOnlyWithALinkAndStopsByItself) {
         game.wait(4);
         collectBonusPrize(game);
     }
+}
+
+// The narrowest frame leaves the least room beside the wheel. Its gilded rim keeps within 0.95 of the picture's half
+// width, and the rest is shadow.
+TEST(WheelOfFortune, ItsStoreBadgeStandsClearOfTheWheelAndOnTheScreen) {
+    constexpr Size kFrame{1024, 768};
+    Game game{{.frame = kFrame}};
+    Screens::current().setWheelPromoParams("gp", "com.example.other", "");
+    openBonusGame(game, kBonusGameWheelOfFortune, 0);
+    game.wait(7);
+
+    const Node& wheel = game.waitFor("wheel-of-fortune/back.png");
+    const Vec2 hub = wheel.toWorld(wheel.center());
+    const float rim = 0.95f * (wheel.toWorld({0, wheel.height() / 2}) - hub).length();
+    const auto& badge = static_cast<const Sprite&>(game.waitFor("available-googleplay.png"));
+    const Rect ink = badge.toWorldTransform().enclose(Engine::frames().find(badge.name())->content);
+
+    const Vec2 nearest{std::clamp(hub.x, ink.left(), ink.right()), std::clamp(hub.y, ink.bottom(), ink.top())};
+    EXPECT_GT((nearest - hub).length(), rim);
+    EXPECT_LE(ink.right(), kFrame.width);
 }
 
 // With a base of 5 the plain sectors hold 10, 20 and 30 coins, among others.

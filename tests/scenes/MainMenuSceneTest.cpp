@@ -4,8 +4,12 @@
 #include "app/CfgGameplay.h"
 #include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
+#include "desktop/Overlay.h"
 #include "dialogs/UnlockBoxNode.h"
 #include "economy/TreasureSlotsManager.h"
+#include "engine/ClipNode.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/headless/MemoryStore.h"
 #include "engine/headless/ScriptedHttp.h"
 #include "gameview/BottomBarNode.h"
@@ -22,6 +26,15 @@
 #include "widgets/GameIconsListNode.h"
 
 namespace {
+
+// Depth first, the first below `node` that passes.
+const Node* findBelow(const Node& node, const std::function<bool(const Node&)>& passes) {
+    for (const Ref<Node>& child : node.children()) {
+        if (passes(*child)) return child.get();
+        if (const Node* found = findBelow(*child, passes)) return found;
+    }
+    return nullptr;
+}
 
 // Requests for the action stay on their way until it is called again with none.
 void withhold(Game& game, const std::string& action) {
@@ -147,6 +160,25 @@ TEST(Lobby, ABonusGameIsPaidForOnceAndNeedsItsWholePrice) {
     game.waitFor("Cannot Start Bonus Game", 5);
 }
 
+// Rather than peep out around the panels that stand to its left.
+TEST(Lobby, WhatScrollsPastTheListsLeftEdgeIsCutThere) {
+    Game game{{.online = false}};
+    game.swipe({1100, 450}, {500, 450});
+    game.wait(3);
+    const auto* list = game.find<GameIconsListNode>();
+    const Vec2 edge = list->toWorld({});
+    for (const GameIconNode* icon : game.findAll<GameIconNode>()) {
+        const ClipNode* clip = nullptr;
+        for (const Node* node = icon->parent(); node && !clip; node = node->parent()) {
+            clip = dynamic_cast<const ClipNode*>(node);
+        }
+        ASSERT_TRUE(clip);
+        const float y = icon->toWorld(icon->center()).y;
+        EXPECT_FALSE(clip->admitsTouch({edge.x - 4, y}));
+        EXPECT_TRUE(clip->admitsTouch({edge.x + 4, y}));
+    }
+}
+
 TEST(Lobby, AnotherAppsRewardIsPaidThoughTheLobbyWasLeft) {
     Game game{{.coins = 0, .package = "com.tarvol.velmaro", .skipsLoader = false}};
     game.host->methods["isAppInstalledBySchemeId"] = [](const auto& arguments) {
@@ -226,6 +258,35 @@ TEST(ExitAlert, OffersAFreeSpinToThePoorEvenWhenAnsweredLate) {
     game.wait(1);
     game.host->press("Get FREE SPIN!");
     expectWheelOfFortune(game);
+}
+
+// The desktop's window draws the alert with the game's own pictures, and a click on a button answers it.
+TEST(ExitAlert, TheDesktopDrawsItInTheGamesDressAndAClickAnswersIt) {
+    Game game{{.coins = 10'000, .online = false}};
+    game.backKey();
+    Overlay overlay;
+    overlay.open(game.host->dialog.value());
+
+    const auto shows = [&](const std::string& picture) {
+        return findBelow(overlay.current(), [&](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            return sprite && sprite->name() == picture;
+        });
+    };
+    EXPECT_TRUE(shows("desktop/prompt-back.png"));
+    EXPECT_TRUE(shows("desktop/prompt-button.png"));
+
+    const Node* yes = findBelow(overlay.current(), [](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label && label->text() == "Yes";
+    });
+    ASSERT_TRUE(yes);
+    const Vec2 click = yes->toWorld(yes->center());
+    overlay.press(click);
+    overlay.release(click);
+    EXPECT_FALSE(overlay.isModal());
+    game.waitUntil(
+        "the exit", [&] { return game.host->exitStatus() == 0; }, 1);
 }
 
 TEST(ExitAlert, LeavesOnlyOnYesAndSavesFirst) {
