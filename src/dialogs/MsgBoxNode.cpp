@@ -180,7 +180,9 @@ void MsgBoxNode::drawContent_breadcrumbs(const MsgBoxItem& item) {
 }
 
 void MsgBoxNode::drawContent_items(const std::vector<MsgBoxItem>& items) {
-    for (const MsgBoxItem& item : items) list->append(drawContent_createMsgBoxItem(item));
+    std::vector<Ref<Node>> rows;
+    for (const MsgBoxItem& item : items) rows.push_back(drawContent_createMsgBoxItem(item));
+    list->setRows(std::move(rows));
 }
 
 Ref<Node> MsgBoxNode::drawContent_createMsgBoxItem(const MsgBoxItem& item) {
