@@ -124,7 +124,8 @@ void TopBarNode::initialize(kTopBarType barType, GameEventsProtocol* events) {
     coins = addBalance("ui-topbar/btn-coins.png", kCoinsCorner, [this] { clickOnCoins(); });
     gems = addBalance("ui-topbar/btn-gems.png", kGemsCorner, [this] { clickOnGems(); });
     bonusPoints = addBalance("ui-topbar/btn-bpoints.png", kBonusPointsCorner, [this] { clickOnBonusPoints(); });
-    gemPartsProgress = gems.item->add(createProgressBar("ui-topbar/progress-gems.png"), kGemPartsCorner - kGemsCorner);
+    // On the back, so that it shows while the balances wait for the backend.
+    gemPartsProgress = back->add(createProgressBar("ui-topbar/progress-gems.png"), origin + kGemPartsCorner);
     addMenuAndPiggyButtons();
     addButton("ui-topbar/btn-buy-coins.png", kMiddleCorner, [this] { clickOnBuyCoinsArea(); });
     addButton("ui-topbar/btn-buy-deal.png", kDealAreaCorner, [this] { clickOnBuyDealArea(); });
