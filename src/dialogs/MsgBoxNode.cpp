@@ -128,7 +128,7 @@ void MsgBoxNode::drawBaseUI(float scale) {
 
     const Vec2 middle = background->center();
     background->add(picture("ui-msgbox/back-over.png"), middle + Vec2{0, -20}, kZTrim)->setScaleX(10);
-    closeButton = background->add(tapPicture("ui-msgbox/button-close.png", [this] { dismiss(); }),
+    closeButton = background->add(closePicture("ui-msgbox/button-close.png", [this] { dismiss(); }),
                                   middle + Vec2{385, 265}, kZTrim);
 }
 

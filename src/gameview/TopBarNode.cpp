@@ -256,7 +256,7 @@ void TopBarNode::initializeMiddleButtons(kMiddleButtonsState state) {
 
 void TopBarNode::showMenu() {
     hideMenu();
-    menuDimmer = back->add(tapPicture("box100black.png", [this] { hideMenu(); }), kZMenu);
+    menuDimmer = back->add(closePicture("box100black.png", [this] { hideMenu(); }), kZMenu);
     menuDimmer->setOpacity(200);
     menuDimmer->setScale(100);
 
@@ -308,8 +308,9 @@ void TopBarNode::hideMenu() {
     menuBack.remove();
 }
 
-Sprite* TopBarNode::closeButton_show(Callback callback) {
-    return addButton("ui-topbar/btn-close.png", kCloseCorner, std::move(callback));
+Sprite* TopBarNode::closeButton_show(Callback callback, BackKey backKey) {
+    if (backKey == BackKey::ignores) return addButton("ui-topbar/btn-close.png", kCloseCorner, std::move(callback));
+    return addByCorner(back, closePicture("ui-topbar/btn-close.png", std::move(callback)), origin + kCloseCorner);
 }
 
 void TopBarNode::closeButton_hide(Sprite* button) {

@@ -36,6 +36,8 @@ public:
     // At 0 the button takes no taps.
     void setOpacityButton(int opacity);
     void addClickEvent(Callback callback);
+    // For the button that closes a dialog or a popup: the back key presses it as well.
+    void addCloseEvent(Callback callback);
 
 private:
     void initialize(kColorType color);
