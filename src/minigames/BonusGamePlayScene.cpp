@@ -59,11 +59,10 @@ void BonusGamePlayScene::addGame(const Ref<BonusGameDummyNode>& game) {
     }
 }
 
+// No game at all keeps the scene as it is; an unknown one would leave the player there with no way out.
 void BonusGamePlayScene::leaveWithoutGame() {
-    if (bonusGameId != kBonusGameUndefined) {
-        AppMain::WARNING("BonusGamePlayScene::Loader_finalize",
-                         "Cannot detect bonusGameId " + std::to_string(bonusGameId));
-    }
+    if (bonusGameId == kBonusGameUndefined) return;
+    AppMain::WARNING("BonusGamePlayScene::Loader_finalize", "Cannot detect bonusGameId " + std::to_string(bonusGameId));
     after(kStayWithoutGame, [this] { close(); });
 }
 

@@ -124,3 +124,8 @@ void StdButtonNode::setOpacityButton(int opacity) {
 void StdButtonNode::addClickEvent(Callback callback) {
     if (callback) back->onTap(std::move(callback));
 }
+
+void StdButtonNode::addCloseEvent(Callback callback) {
+    onBackKey(callback);
+    addClickEvent(std::move(callback));
+}

@@ -38,6 +38,8 @@ public:
     // Below full opacity the button is out of use, and turns grey; at 0 it takes no taps.
     void setOpacityButton(int opacity);
     void addClickEvent(Callback callback);
+    // For the button that closes a dialog or a popup: the back key presses it as well.
+    void addCloseEvent(Callback callback);
 
 private:
     void initialize(kColorType color);

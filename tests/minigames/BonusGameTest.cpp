@@ -14,6 +14,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/drivers/ImageCodec.h"
 #include "engine/headless/SilentAudio.h"
+#include "gameview/BottomBarNode.h"
+#include "gameview/TopBarNode.h"
 #include "minigames/BonusGamePlayScene.h"
 #include "minigames/PokerCardNode.h"
 #include "minigames/PrizeWheelNode.h"
@@ -141,6 +143,17 @@ TEST_F(BonusGame, AnUnknownGameLeavesByItself) {
     game.waitForScene<BonusGamePlayScene>();
     game.wait(1.5);
     EXPECT_EQ(game.scene(), beneath);
+    EXPECT_TRUE(game.calls(kReport).empty());
+}
+
+TEST_F(BonusGame, NoGameKeepsTheSceneWithItsBackgroundAndBothBars) {
+    SceneManager::manager().runSceneBonusGamePlay(kBonusGameUndefined, nullptr, 1, {});
+    BonusGamePlayScene& scene = game.waitForScene<BonusGamePlayScene>();
+    game.wait(3);
+    EXPECT_EQ(game.scene(), &scene);
+    EXPECT_TRUE(scene.objTopBar()->isVisible());
+    EXPECT_TRUE(scene.objBottomBar()->isVisible());
+    EXPECT_TRUE(game.shows("background-default.jpg"));
     EXPECT_TRUE(game.calls(kReport).empty());
 }
 
