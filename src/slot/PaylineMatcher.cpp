@@ -1,16 +1,24 @@
 #include "slot/PaylineMatcher.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "slot/LinesManager.h"
 #include "slot/ModelLevel.h"
 
 namespace {
 
+constexpr int kSymbols = 256;
+
 // A line that misses a column, or runs outside the window, never pays.
 bool isWhole(const SlotLineRuleStruct& line, int cols, int rows) {
     if (std::ssize(line.rows) < cols) return false;
     return std::all_of(line.rows.begin(), line.rows.begin() + cols, [rows](int row) { return row >= 0 && row < rows; });
+}
+
+// In ascending order.
+void forEachBit(std::uint64_t bits, auto visit) {
+    for (; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
 }
 
 } // namespace
@@ -19,10 +27,8 @@ PaylineMatcher::Grid::Grid(const ModelLevel& model) {
     for (int col = 0; col < model.logic_slotColsCount; ++col) {
         for (int row = 0; row < model.logic_slotRowsCount; ++row) {
             const SymbolId id = model.getSymbolIdAtPosition(col, row, true);
-            if (id == kNoSymbol) continue;
-
-            rowsHolding[col][id] |= 1 << row;
-            filled[col] |= 1 << row;
+            cells[col][row] = id;
+            if (id != kNoSymbol) filled[col] |= 1 << row;
         }
     }
 }
@@ -36,14 +42,8 @@ PaylineMatcher::PaylineMatcher(const ModelLevel& model, const LinesManager& line
       anyId(model.logic_symbolIdAny),
       cols(std::clamp(model.logic_slotColsCount, 0, kMaxSlotColumns)),
       rows(std::clamp(model.logic_slotRowsCount, 0, kMaxSlotRows - 1)) {
-    for (const SlotWinRuleStruct& rule : model.logic_winRules) {
-        Rule& compiled =
-            rules.emplace_back(Rule{.symbols{}, .payout = rule.payout, .isWildAllowed = rule.isWildAllowed});
-        for (int col = 0; col < cols && col < std::ssize(rule.pattern); ++col) {
-            if (rule.pattern[col] != anyId) compiled.symbols[col] = rule.pattern[col];
-        }
-    }
-    buildBlocks(lines);
+    buildRuleGroups(model);
+    buildLineBlocks(lines);
 }
 
 bool PaylineMatcher::isBuiltFor(const ModelLevel& model, const LinesManager& lines) const {
@@ -52,19 +52,50 @@ bool PaylineMatcher::isBuiltFor(const ModelLevel& model, const LinesManager& lin
            model.logic_symbolIdAny == anyId && model.logic_slotColsCount == cols && model.logic_slotRowsCount == rows;
 }
 
-void PaylineMatcher::buildBlocks(const LinesManager& lines) {
+void PaylineMatcher::buildRuleGroups(const ModelLevel& model) {
+    for (const SlotWinRuleStruct& rule : model.logic_winRules) {
+        Rule& compiled =
+            rules.emplace_back(Rule{.symbols{}, .payout = rule.payout, .isWildAllowed = rule.isWildAllowed});
+        for (int col = 0; col < cols && col < std::ssize(rule.pattern); ++col) {
+            if (rule.pattern[col] != anyId) compiled.symbols[col] = rule.pattern[col];
+        }
+    }
+
+    for (int first = 0; first < std::ssize(rules); first += kRulesPerGroup) {
+        RuleGroup& group = ruleGroups.emplace_back(RuleGroup{.first = first, .all = 0, .satisfiedBy{}});
+        for (int bit = 0; bit < kRulesPerGroup && first + bit < std::ssize(rules); ++bit) {
+            const Rule& rule = rules[first + bit];
+            const Rules self = Rules{1} << bit;
+            group.all |= self;
+            for (int col = 0; col < cols; ++col) {
+                auto& satisfied = group.satisfiedBy[col];
+                const SymbolId wanted = rule.symbols[col];
+                if (wanted == kNoSymbol) {
+                    // Any symbol will do, but not an empty cell.
+                    for (int id = 1; id < kSymbols; ++id) satisfied[id] |= self;
+                    continue;
+                }
+                satisfied[static_cast<unsigned char>(wanted)] |= self;
+                if (rule.isWildAllowed && wildId != kNoSymbol) satisfied[static_cast<unsigned char>(wildId)] |= self;
+            }
+        }
+    }
+}
+
+void PaylineMatcher::buildLineBlocks(const LinesManager& lines) {
     const std::vector<SlotLineRuleStruct>& table = lines.getLines();
     const int rowCombinations = 1 << rows;
     for (int first = 0; first < std::ssize(table); first += LineSet::kCapacity) {
-        Block& block = blocks.emplace_back(Block{.firstNumber = first + 1,
-                                                 .count = std::min<int>(LineSet::kCapacity, std::ssize(table) - first),
-                                                 .crossings = std::vector<LineSet>(cols * rowCombinations)});
+        LineBlock& block =
+            lineBlocks.emplace_back(LineBlock{.firstNumber = first + 1,
+                                              .count = std::min<int>(LineSet::kCapacity, std::ssize(table) - first),
+                                              .crossings = std::vector<LineSet>(cols * rowCombinations)});
         for (int line = 0; line < block.count; ++line) {
             const SlotLineRuleStruct& rule = table[first + line];
             if (!isWhole(rule, cols, rows)) continue;
 
             for (int col = 0; col < cols; ++col) {
-                for (Rows combination = 1; combination < rowCombinations; ++combination) {
+                for (int combination = 1; combination < rowCombinations; ++combination) {
                     if (combination >> rule.rows[col] & 1)
                         block.crossings[col * rowCombinations + combination].insert(line);
                 }
@@ -84,7 +115,7 @@ void PaylineMatcher::findWins(const ModelLevel& model, int multiplier, std::vect
     const Grid grid(model);
     const auto freeSpinsFactor = static_cast<float>(multiplier);
 
-    for (const Block& block : blocks) {
+    for (const LineBlock& block : lineBlocks) {
         const int played = std::min(model.state_linesCount - block.firstNumber + 1, block.count);
         if (played <= 0) break;
 
@@ -92,53 +123,67 @@ void PaylineMatcher::findWins(const ModelLevel& model, int multiplier, std::vect
         LineSet paying;
         std::array<LineWin, LineSet::kCapacity> best;
 
-        for (int index = 0; index < std::ssize(rules); ++index) {
+        const auto tryRule = [&](int index) {
             const Rule& rule = rules[index];
-            Fit fit;
-            if (!fits(rule, grid, fit)) continue;
-
+            const Fit where = fit(rule, grid);
             LineSet lines = LineSet::first(played);
             LineSet withAMatch;
             for (int col = 0; col < cols; ++col) {
-                lines &= crossing(block, col, fit.accepted[col]);
-                withAMatch |= crossing(block, col, fit.exact[col]);
+                lines &= crossing(block, col, where.accepted[col]);
+                withAMatch |= crossing(block, col, where.exact[col]);
             }
             lines &= withAMatch;
 
             const UserMoney stake = model.state_betValue * rule.payout;
             lines.forEach([&](int line) {
-                const float factor =
-                    static_cast<float>(model.logic_wildsCountMultiplier[wildsOn(block.firstNumber - 1 + line, fit)]) *
-                    freeSpinsFactor;
+                const int wilds = wildsOn(block.firstNumber - 1 + line, where);
+                const float factor = static_cast<float>(model.logic_wildsCountMultiplier[wilds]) * freeSpinsFactor;
                 const UserMoney win = stake * factor;
                 if (win <= (paying.contains(line) ? best[line].win : UserMoney::ZERO)) return;
 
                 paying.insert(line);
                 best[line] = {.number = block.firstNumber + line, .rule = index, .win = win};
             });
+        };
+        for (const RuleGroup& group : ruleGroups) {
+            forEachBit(candidates(group, grid), [&](int bit) { tryRule(group.first + bit); });
         }
         paying.forEach([&](int line) { wins.push_back(best[line]); });
     }
 }
 
-bool PaylineMatcher::fits(const Rule& rule, const Grid& grid, Fit& fit) const {
-    fit.accepted = grid.filled;
+PaylineMatcher::Rules PaylineMatcher::candidates(const RuleGroup& group, const Grid& grid) const {
+    Rules left = group.all;
+    for (int col = 0; col < cols && left != 0; ++col) {
+        Rules satisfied = 0;
+        for (int row = 0; row < rows; ++row) {
+            satisfied |= group.satisfiedBy[col][static_cast<unsigned char>(grid.cells[col][row])];
+        }
+        left &= satisfied;
+    }
+    return left;
+}
+
+PaylineMatcher::Fit PaylineMatcher::fit(const Rule& rule, const Grid& grid) const {
+    Fit fit{.accepted = grid.filled};
     for (int col = 0; col < cols; ++col) {
         const SymbolId wanted = rule.symbols[col];
         if (wanted == kNoSymbol) continue;
 
-        const Rows exact = grid.rowsHolding[col][wanted];
-        const Rows wild = rule.isWildAllowed ? grid.rowsHolding[col][wildId] & ~exact : 0;
-        if ((exact | wild) == 0) return false;
-
-        fit.accepted[col] = exact | wild;
-        fit.exact[col] = exact;
-        fit.wild[col] = wild;
+        for (int row = 0; row < rows; ++row) {
+            const SymbolId id = grid.cells[col][row];
+            if (id == wanted) {
+                fit.exact[col] |= 1 << row;
+            } else if (id == wildId && rule.isWildAllowed && id != kNoSymbol) {
+                fit.wild[col] |= 1 << row;
+            }
+        }
+        fit.accepted[col] = fit.exact[col] | fit.wild[col];
     }
-    return true;
+    return fit;
 }
 
-const LineSet& PaylineMatcher::crossing(const Block& block, int col, Rows rows) const {
+const LineSet& PaylineMatcher::crossing(const LineBlock& block, int col, Rows rows) const {
     return block.crossings[(col << this->rows) + rows];
 }
 

@@ -9,15 +9,16 @@
 #include "slot/LineSet.h"
 #include "slot/SlotGrid.h"
 #include "slot/SlotRules.h"
-#include "slot/SymbolTable.h"
 
 class LinesManager;
 class ModelLevel;
 
 // Finds what the paylines of a grid pay, all lines at once. It is built once for a machine's paytable and payline
-// table, and then reads one grid after another. In each column a rule accepts some rows; the lines that cross every
-// column in an accepted row are the ones it pays on. Most rules ask for a symbol that some column lacks, and drop out
-// before any line is looked at.
+// table, and then reads one grid after another.
+//
+// Each column of the grid first tells which rules its symbols could satisfy there, a bit for each rule; the rules left
+// in every column are the only ones worth trying, and most grids leave a few. A rule accepts some rows of each column,
+// and the lines that cross every column in an accepted row are the ones it pays on.
 class PaylineMatcher {
 public:
     struct LineWin {
@@ -39,19 +40,37 @@ private:
     // Some rows of one column, a bit for each.
     using Rows = std::uint8_t;
     using PerColumn = std::array<Rows, kMaxSlotColumns>;
+    // Some rules of a group, a bit for each.
+    using Rules = std::uint64_t;
+    static constexpr int kRulesPerGroup = 64;
 
-    // A paytable line, a symbol for each column, or none where any symbol will do.
+    // A paytable line: a symbol for each column, or none where any symbol will do.
     struct Rule {
         std::array<SymbolId, kMaxSlotColumns> symbols;
         int payout;
         bool isWildAllowed;
     };
 
-    // The rows of each column that hold each symbol, and those that hold any.
+    // Up to `kRulesPerGroup` rules, in order.
+    struct RuleGroup {
+        int first;
+        Rules all;
+        // By column and symbol: the rules that a cell of that symbol satisfies in that column.
+        std::array<std::array<Rules, 256>, kMaxSlotColumns> satisfiedBy;
+    };
+
+    // Up to `LineSet::kCapacity` paylines, in order.
+    struct LineBlock {
+        int firstNumber;
+        int count;
+        std::vector<LineSet> crossings; // By column and by rows: the lines that cross the column in one of the rows.
+    };
+
+    // The visible symbols, with zero-state columns read as such.
     struct Grid {
         explicit Grid(const ModelLevel& model);
 
-        std::array<SymbolTable, kMaxSlotColumns> rowsHolding;
+        std::array<std::array<SymbolId, kMaxSlotRows>, kMaxSlotColumns> cells{};
         PerColumn filled{};
     };
 
@@ -63,17 +82,13 @@ private:
         PerColumn wild{};
     };
 
-    // Up to `LineSet::kCapacity` paylines, in order.
-    struct Block {
-        int firstNumber;
-        int count;
-        std::vector<LineSet> crossings; // By column and by rows: the lines that cross the column in one of the rows.
-    };
+    void buildRuleGroups(const ModelLevel& model);
+    void buildLineBlocks(const LinesManager& lines);
 
-    bool fits(const Rule& rule, const Grid& grid, Fit& fit) const;
-    const LineSet& crossing(const Block& block, int col, Rows rows) const;
+    Rules candidates(const RuleGroup& group, const Grid& grid) const;
+    Fit fit(const Rule& rule, const Grid& grid) const;
+    const LineSet& crossing(const LineBlock& block, int col, Rows rows) const;
     int wildsOn(int line, const Fit& fit) const;
-    void buildBlocks(const LinesManager& lines);
 
     // What it was built from.
     const ModelLevel* owner;
@@ -86,6 +101,7 @@ private:
     int rows;
 
     std::vector<Rule> rules;
-    std::vector<Block> blocks;
+    std::vector<RuleGroup> ruleGroups;
+    std::vector<LineBlock> lineBlocks;
     std::vector<PerColumn> lineRows; // By line: the row it takes in each column.
 };
