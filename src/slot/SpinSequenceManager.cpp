@@ -53,8 +53,8 @@ float bigWinDamping(const LastSpinEventParamsStruct& spin) {
 }
 
 // From 1 at the lowest bet to -1 at the highest.
-float betLeaning(const ModelLevel& model) {
-    const float range = asFloat(model.betValue_getMax()) - 1;
+float betLeaning(const ModelLevel& model, UserMoney betMax) {
+    const float range = asFloat(betMax) - 1;
     return range > 0 ? 2 * ((1 - (asFloat(model.state_betValue) - 1) / range) - 0.5f) : 0;
 }
 
@@ -148,8 +148,10 @@ void SpinSequenceManager::generateNextState(ModelLevel& model, bool isNewSpin) {
         ++model.state_spinStep;
     }
 
-    maxAllowTotalBet = model.getMaxAllowTotalBet();
-    generateSequenceWinParams(model);
+    // The player's level caps the bet, and is the same for the whole step.
+    const UserMoney betMax = model.betValue_getMax();
+    maxAllowTotalBet = betMax * model.linesCount_getMax();
+    decideWin(model, betMax);
     countStep(model);
     serverWinSequences_generateNextState(isNewSpin);
     const int attempts = drawUntilAccepted(model, planSpecialSymbols(isOpeningGrid), isNewSpin);
@@ -163,16 +165,20 @@ void SpinSequenceManager::generateNextState(ModelLevel& model, bool isNewSpin) {
 }
 
 bool SpinSequenceManager::generateSequenceWinParams(const ModelLevel& model) {
+    return decideWin(model, model.betValue_getMax());
+}
+
+bool SpinSequenceManager::decideWin(const ModelLevel& model, UserMoney betMax) {
     const UserMoney stake = model.state_lastSpin.totalBet;
     maxWinCoins = isAbove(params.highBalanceCoins) ? stake * params.maxWinStakeFactor : UserMoney::ZERO;
 
-    const float chance = winChanceFor(model);
+    const float chance = winChanceFor(model, betMax);
     const float draw = Helper::getRandFloat();
     winParams = {.winChance = chance, .draw = draw, .isWinRequired = draw <= chance};
     return winParams.isWinRequired;
 }
 
-float SpinSequenceManager::winChanceFor(const ModelLevel& model) const {
+float SpinSequenceManager::winChanceFor(const ModelLevel& model, UserMoney betMax) const {
     const LastSpinEventParamsStruct& spin = model.state_lastSpin;
 
     float chance = params.winChanceBase + (winParams.winChance - 0.5f) * params.winChanceFeedback;
@@ -180,7 +186,7 @@ float SpinSequenceManager::winChanceFor(const ModelLevel& model) const {
 
     const int need = isBelow(params.lowBalanceCoins) - isAbove(params.highBalanceCoins);
     chance += static_cast<float>(need) * params.winChanceLowBalanceBonus;
-    chance += betLeaning(model) * params.winChanceBetWeight;
+    chance += betLeaning(model, betMax) * params.winChanceBetWeight;
     chance += linesLeaning(model) * params.winChanceLinesWeight;
     chance -= static_cast<float>(winStreak - loseStreak) * params.winChanceStreakWeight;
     if (model.logic_gameplayId == kGameplayGravotte) chance *= kGravotteChanceFactor;

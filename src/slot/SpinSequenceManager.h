@@ -83,7 +83,8 @@ private:
 
     SpinSequenceManager() { init(); }
 
-    float winChanceFor(const ModelLevel& model) const;
+    bool decideWin(const ModelLevel& model, UserMoney betMax);
+    float winChanceFor(const ModelLevel& model, UserMoney betMax) const;
     void countStep(const ModelLevel& model);
     SymbolPlacer::Plan planSpecialSymbols(bool isOpeningGrid) const;
     int drawUntilAccepted(ModelLevel& model, const SymbolPlacer::Plan& plan, bool isNewSpin);

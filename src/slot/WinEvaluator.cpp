@@ -52,6 +52,10 @@ UserMoney WinEvaluator::award(UserMoney win, Wins& wins) const {
 }
 
 void WinEvaluator::writeUp(const Wins& wins, LastSpinEventParamsStruct& record) const {
+    // With room for the specials that the game adds of its own.
+    constexpr int kMostGeneratedSpecials = 4;
+    record.winSpecials.reserve(record.winSpecials.size() + wins.specials.size() + kMostGeneratedSpecials);
+    record.winLines.reserve(record.winLines.size() + wins.lines.size());
     for (const auto& [rule, coins] : wins.specials)
         record.winSpecials.push_back({model.logic_specialRules[rule], coins});
 
