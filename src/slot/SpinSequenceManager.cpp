@@ -243,7 +243,7 @@ int SpinSequenceManager::drawUntilAccepted(ModelLevel& model, const SymbolPlacer
         // The opening grid is only for show, whatever it would have won.
         if (plan.isOpeningGrid) return attempt;
         if (attempt == kMaxAttempts || isAcceptable(attemptWins.coinsWin)) {
-            model.state_lastSpin = writeUp(model, evaluator, attemptWins, closing);
+            writeUp(evaluator, attemptWins, closing, model.state_lastSpin);
             return attempt;
         }
     }
@@ -261,7 +261,9 @@ LastSpinEventParamsStruct SpinSequenceManager::checkWinStates(ModelLevel& model,
     WinEvaluator::Wins wins;
     evaluator.evaluate(isNewSpin, model.state_lastSpin.totalBet, wins);
     const Closing closing = close(model, wins);
-    return writeUp(model, evaluator, wins, closing);
+    LastSpinEventParamsStruct result = model.state_lastSpin;
+    writeUp(evaluator, wins, closing, result);
+    return result;
 }
 
 SpinSequenceManager::Closing SpinSequenceManager::close(ModelLevel& model, const WinEvaluator::Wins& wins) {
@@ -278,20 +280,18 @@ SpinSequenceManager::Closing SpinSequenceManager::close(ModelLevel& model, const
     return closing;
 }
 
-LastSpinEventParamsStruct SpinSequenceManager::writeUp(const ModelLevel& model, const WinEvaluator& evaluator,
-                                                       const WinEvaluator::Wins& wins, const Closing& closing) const {
-    LastSpinEventParamsStruct result = model.state_lastSpin;
-    evaluator.writeUp(wins, result);
-    result.isChainClosed = closing.isChainClosed;
+void SpinSequenceManager::writeUp(const WinEvaluator& evaluator, const WinEvaluator::Wins& wins, const Closing& closing,
+                                  LastSpinEventParamsStruct& record) const {
+    evaluator.writeUp(wins, record);
+    record.isChainClosed = closing.isChainClosed;
 
-    auto& specials = result.winSpecials;
+    auto& specials = record.winSpecials;
     if (closing.isBoosted) specials.insert(specials.begin(), generatedSpecial(kSpecialWinActionBoost));
     if (closing.isBigWin) {
         if (GameplayUI::I().showPersonOnBigWin) specials.push_back(generatedSpecial(kSpecialWinActionShowPerson));
         specials.push_back(generatedSpecial(kSpecialWinActionBigWin));
     }
     if (closing.hasHiddenMagic) specials.insert(specials.begin(), generatedSpecial(kSpecialWinActionHiddenMagic));
-    return result;
 }
 
 bool SpinSequenceManager::isBigWin(UserMoney totalWin, UserMoney totalBet) const {

@@ -91,8 +91,9 @@ private:
     bool isAcceptable(UserMoney win) const;
     // Settles what the wins add of the game's own, and lets the machine cover cells with hidden magic.
     Closing close(ModelLevel& model, const WinEvaluator::Wins& wins);
-    LastSpinEventParamsStruct writeUp(const ModelLevel& model, const WinEvaluator& evaluator,
-                                      const WinEvaluator::Wins& wins, const Closing& closing) const;
+    // Adds the wins to the record of the step, which holds its stake and what the chain has won so far.
+    void writeUp(const WinEvaluator& evaluator, const WinEvaluator::Wins& wins, const Closing& closing,
+                 LastSpinEventParamsStruct& record) const;
     bool isBigWin(UserMoney totalWin, UserMoney totalBet) const;
     // Built again only when the machine's paytable or paylines change.
     const PaylineMatcher& matcherFor(const ModelLevel& model);
