@@ -91,12 +91,12 @@ void PaylineMatcher::buildLineBlocks(const LinesManager& lines) {
                                               .count = std::min<int>(LineSet::kCapacity, std::ssize(table) - first),
                                               .crossings = std::vector<LineSet>(cols * rowCombinations)});
         for (int line = 0; line < block.count; ++line) {
-            const SlotLineRuleStruct& rule = table[first + line];
-            if (!isWhole(rule, cols, rows)) continue;
+            const SlotLineRuleStruct& payline = table[first + line];
+            if (!isWhole(payline, cols, rows)) continue;
 
             for (int col = 0; col < cols; ++col) {
                 for (int combination = 1; combination < rowCombinations; ++combination) {
-                    if (combination >> rule.rows[col] & 1)
+                    if (combination >> payline.rows[col] & 1)
                         block.crossings[col * rowCombinations + combination].insert(line);
                 }
             }
