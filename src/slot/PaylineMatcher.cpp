@@ -119,10 +119,11 @@ void PaylineMatcher::findWins(const ModelLevel& model, int multiplier, std::vect
         const int played = std::min(model.state_linesCount - block.firstNumber + 1, block.count);
         if (played <= 0) break;
 
-        // The best win so far of each line in `paying`.
+        // The best win so far of each line in `paying`: its rule, and its coins. Left unset until then, as there may be
+        // many lines and only few are ever looked at.
         LineSet paying;
-        std::array<LineWin, LineSet::kCapacity> best;
-
+        std::array<int, LineSet::kCapacity> bestRule;
+        std::array<std::int64_t, LineSet::kCapacity> bestCoins;
         const auto tryRule = [&](int index) {
             const Rule& rule = rules[index];
             const Fit where = fit(rule, grid);
@@ -139,16 +140,19 @@ void PaylineMatcher::findWins(const ModelLevel& model, int multiplier, std::vect
                 const int wilds = wildsOn(block.firstNumber - 1 + line, where);
                 const float factor = static_cast<float>(model.logic_wildsCountMultiplier[wilds]) * freeSpinsFactor;
                 const UserMoney win = stake * factor;
-                if (win <= (paying.contains(line) ? best[line].win : UserMoney::ZERO)) return;
+                if (win <= (paying.contains(line) ? UserMoney(bestCoins[line]) : UserMoney::ZERO)) return;
 
                 paying.insert(line);
-                best[line] = {.number = block.firstNumber + line, .rule = index, .win = win};
+                bestRule[line] = index;
+                bestCoins[line] = win.value;
             });
         };
         for (const RuleGroup& group : ruleGroups) {
             forEachBit(candidates(group, grid), [&](int bit) { tryRule(group.first + bit); });
         }
-        paying.forEach([&](int line) { wins.push_back(best[line]); });
+        paying.forEach([&](int line) {
+            wins.push_back({.number = block.firstNumber + line, .rule = bestRule[line], .win = bestCoins[line]});
+        });
     }
 }
 
