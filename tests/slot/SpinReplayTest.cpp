@@ -26,7 +26,7 @@ constexpr Replay kReplays[] = {
     {kGameplayGravotte, 0x64dee42c7ae150fb}, {kGameplayVelmaro, 0x9f7bb2d46582c2b8},
     {kGameplayBramblo, 0xac0a839e029be0f3},  {kGameplayNusqeth, 0x35d10cf0985dc719},
     {kGameplayGrevholm, 0x256374584557af9f}, {kGameplayPumbrel, 0x8364f954779abbd1},
-    {kGameplayJolvenna, 0x44b2af3168403e38}, {kGameplayOskavir, 0x54db0ac7592b9de3},
+    {kGameplayJolvenna, 0x653153961aa10520}, {kGameplayOskavir, 0x54db0ac7592b9de3},
     {kGameplayRosquin, 0xa0afca862c10ac73},  {kGameplayDontasco, 0x4199c266a25ffecb},
     {kGameplayTuttavel, 0xb5af5cef83864e58}, {kGameplayYulbrand, 0x0a3a759a8c520f63},
     {kGameplayHarpello, 0x6d98d6e152e66f4f}, {kGameplayGyrolet, 0x685ecd496a7a0150},
@@ -160,8 +160,9 @@ protected:
         return spin.totalWin;
     }
 
+    // Not through the rig's `spin`, which would clear the grid that Jolvenna's lamps force.
     void playStep(bool isNewSpin) {
-        spin("", isNewSpin);
+        generator.generateNextState(model, isNewSpin);
         record();
 
         const LastSpinEventParamsStruct& spin = model.state_lastSpin;
