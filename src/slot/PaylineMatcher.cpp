@@ -124,6 +124,9 @@ void PaylineMatcher::findWins(const ModelLevel& model, int multiplier, std::vect
         LineSet paying;
         std::array<int, LineSet::kCapacity> bestRule;
         std::array<std::int64_t, LineSet::kCapacity> bestCoins;
+
+        // A rule pays on the played lines that cross every column in a row it accepts, and one of them in a row that
+        // holds its very symbol.
         const auto tryRule = [&](int index) {
             const Rule& rule = rules[index];
             const Fit where = fit(rule, grid);
