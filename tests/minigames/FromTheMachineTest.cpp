@@ -98,6 +98,19 @@ TEST(Jackpot, TheLocalBackendBringsOneToWhoeverKeepsBettingHigh) {
     game.waitFor("button-jackpot.png", 10);
 }
 
+// The prize of the one jackpot wheel that the machine has reported, and that has come into the wallet since `before`.
+std::int64_t expectOneWheelPaid(const Game& game, kGameplayId machine, std::int64_t before) {
+    const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
+    EXPECT_EQ(reports.size(), 1u);
+    if (reports.size() != 1) return 0;
+    EXPECT_EQ(reports[0].at("bgcid"), "501");
+    EXPECT_EQ(reports[0].at("bgcjpgpid"), std::to_string(machine));
+    EXPECT_NE(reports[0].at("bgcjpid"), "999") << "a consolation, though the machine has a jackpot";
+    const std::int64_t prize = std::stoll(reports[0].at("bgcbrc"));
+    EXPECT_EQ(game.coins(), before + prize);
+    return prize;
+}
+
 TEST(Jackpot, AMachineLeftWhileItsJackpotCelebratesStillPaysTheWheel) {
     Game game{{.coins = 1'000'000, .level = 60}};
     Machine machine{game, kGameplayNusqeth};
@@ -113,13 +126,7 @@ TEST(Jackpot, AMachineLeftWhileItsJackpotCelebratesStillPaysTheWheel) {
     game.tap("ui-topbar/btn-close.png");
     game.wait(2);
     EXPECT_FALSE(game.scene<BonusGamePlayScene>());
-    const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].at("bgcid"), "501");
-    EXPECT_EQ(reports[0].at("bgcjpgpid"), "1010");
-    const std::int64_t prize = std::stoll(reports[0].at("bgcbrc"));
-    EXPECT_GE(prize, 2'000'000) << "the wheel's least";
-    EXPECT_EQ(game.coins(), before + prize);
+    EXPECT_GE(expectOneWheelPaid(game, kGameplayNusqeth, before), 2'000'000) << "the wheel's least";
 }
 
 // A moment of the jackpot wheel, from when its scene has come, and a reply of the server that then replaces the scenes.
@@ -172,7 +179,7 @@ class JackpotWheelCut : public testing::TestWithParam<WheelCut> {};
 TEST_P(JackpotWheelCut, PaysAndReportsThePrizeOnce) {
     Game game{{.coins = 1'000'000, .level = 60}};
     Machine machine{game, kGameplayPellimar};
-    UserStoreManager::manager().setFeatureEnabled_noBnrAds(true);
+    UserStoreManager::manager().setFeatureEnabled_noBnrAds(true); // for the server to turn the banner back on
     machine.spin(machine.gridFor(kSpecialWinActionJackpot));
     game.waitUntil("the jackpot game", [&] { return game.scene<BonusGamePlayScene>() != nullptr; });
     const std::int64_t before = game.coins();
@@ -182,14 +189,7 @@ TEST_P(JackpotWheelCut, PaysAndReportsThePrizeOnce) {
     SyncManager::manager().syncSendRequest("a.sync");
     game.wait(3);
     EXPECT_FALSE(game.scene<BonusGamePlayScene>());
-    const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].at("bgcid"), "501");
-    EXPECT_EQ(reports[0].at("bgcjpgpid"), "1003");
-    EXPECT_NE(reports[0].at("bgcjpid"), "999") << "a consolation, though the machine has a jackpot";
-    const std::int64_t prize = std::stoll(reports[0].at("bgcbrc"));
-    EXPECT_GT(prize, 0);
-    EXPECT_EQ(game.coins(), before + prize);
+    EXPECT_GT(expectOneWheelPaid(game, kGameplayPellimar, before), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, JackpotWheelCut, testing::ValuesIn(kWheelCuts));
