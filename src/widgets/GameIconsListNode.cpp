@@ -338,20 +338,22 @@ void GameIconsListNode::buyBonusGame(const GameIconNode& icon, int price) {
     const Rect target = Rect::around(protocol->convertToWorldSpaceRight(&icon, {}), icon.size() * icon.scale());
     points.fly(-price, counter, HelperFlyObjects::contractRect(target, 0.66f, 0.66f));
     // The experience counts at once, like the price, so that a refund can take both back: the stars only show it.
-    protocol->Plexora_setExperienceGain(RewardManager::manager().experienceOnPlayBonusGame(price));
+    givenExperience = RewardManager::manager().experienceOnPlayBonusGame(price);
+    protocol->Plexora_setExperienceGain(givenExperience);
     protocol->helperFlyExperience()->fly(0, counter, HelperFlyExperience::kAreaTopBar);
 
     after(kBonusGameOpenDelay, [this, id = icon.bonusGameId] {
         const int multiplier = id == kBonusGameWheelOfFortune ? 0 : 1;
         SceneManager::manager().runSceneBonusGamePlay(id, nullptr, multiplier,
-                                                      {.bonusPoints = std::exchange(paidBonusPoints, 0)});
+                                                      {.bonusPoints = std::exchange(paidBonusPoints, 0)},
+                                                      std::exchange(givenExperience, 0));
         acceptsInput = true;
     });
     SoundsManager::manager().SysPlayClickOnButton();
 }
 
 void GameIconsListNode::onDiscard() {
-    refundBonusGame(paidBonusPoints);
+    refundBonusGame(paidBonusPoints, givenExperience);
 }
 
 void GameIconsListNode::doUnlockGameplay(kGameplayId id) {

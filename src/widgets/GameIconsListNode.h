@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
@@ -77,5 +78,6 @@ private:
     std::map<kGameplayId, GameIconNode*> gameplayIcons;
     std::map<kBonusGameId, GameIconNode*> bonusGameIcons;
     std::vector<DealActionsCarouselNode*> carousels;
-    int paidBonusPoints = 0; // for a game that has not opened yet
+    int paidBonusPoints = 0;          // for a game that has not opened yet
+    std::int64_t givenExperience = 0; // by that purchase
 };

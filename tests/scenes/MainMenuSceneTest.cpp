@@ -17,6 +17,7 @@
 #include "minigames/BonusGameWheelOfFortuneNode.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/RewardLevelUpScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SceneManager.h"
 #include "support/BonusPlayer.h"
@@ -112,34 +113,60 @@ TEST(Lobby, LeavingBeforeABoughtBonusGameOpensRefundsItsPrice) {
     EXPECT_FALSE(game.shows("bonusgameicons/wheel-of-fortune.png"));
 }
 
-TEST(Lobby, ABonusGameCutShortGivesBackItsPointsAndTakesBackItsExperience) {
-    Game game{{.bonusPoints = 500, .online = false}};
+// Where the player stands when buying a bonus game: halfway through a level, or so near its end that the purchase
+// reaches the next one. From the tenth level to the eleventh a bonus point comes to buy less experience, so that only
+// what the purchase gave may go back.
+struct Standing {
+    const char* name;
+    int level;
+    bool isAtTheEnd;
+};
+
+void PrintTo(const Standing& standing, std::ostream* out) {
+    *out << standing.name;
+}
+
+class BonusGameCutShort : public testing::TestWithParam<Standing> {};
+
+TEST_P(BonusGameCutShort, GivesBackItsPointsAndTakesBackItsExperienceButNoLevel) {
+    const Standing& standing = GetParam();
+    Game game{{.bonusPoints = 500, .level = standing.level, .online = false}};
     PlexoraBasicGateway& player = PlexoraBasicGateway::gateway();
-    const std::int64_t experience = player.getLimitExperienceForLevel(1) / 2;
-    player.setLevelExperience(experience);
+    const std::int64_t limit = player.getLimitExperienceForLevel(standing.level);
+    const std::int64_t experience = standing.isAtTheEnd ? limit - 1 : limit / 2;
     const auto buy = [&] {
+        player.setLevel(standing.level);
+        player.setLevelExperience(experience);
         game.tap("btn-bonus-games.png");
         game.wait(1);
         game.tap("bonusgameicons/wheel-of-fortune.png");
+        if (standing.isAtTheEnd) game.waitForScene<RewardLevelUpScene>();
     };
     const auto expectUndone = [&](const char* when) {
         EXPECT_EQ(game.bonusPoints(), 500) << when;
-        EXPECT_EQ(player.getLevel(), 1) << when;
-        EXPECT_EQ(player.getLevelExperience(), experience) << when;
+        EXPECT_EQ(player.getLevel(), standing.level + (standing.isAtTheEnd ? 1 : 0)) << when;
+        EXPECT_EQ(player.getLevelExperience(), standing.isAtTheEnd ? 0 : experience) << when;
     };
 
     buy();
     game.wait(1);
-    game.tap("ui-topbar/btn-close.png");
+    SceneManager::manager().runSceneMainMenu();
     game.wait(4);
     expectUndone("left before it opened");
 
     buy();
+    game.waitUntil("the level's reward collected", [&] {
+        if (game.shows("Collect")) game.tap("Collect");
+        return !game.scene<RewardLevelUpScene>();
+    });
     expectWheelOfFortune(game);
     SceneManager::manager().runSceneMainMenu();
     game.wait(4);
     expectUndone("left before it ended");
 }
+
+INSTANTIATE_TEST_SUITE_P(, BonusGameCutShort,
+                         testing::Values(Standing{"WithinALevel", 1, false}, Standing{"PastALevel", 10, true}));
 
 TEST(Lobby, ABonusGameIsPaidForOnceAndNeedsItsWholePrice) {
     Game game{{.level = 30, .online = false}};
