@@ -115,7 +115,7 @@ std::string DesktopHost::pay() {
 
 std::string DesktopHost::video(std::string_view action) {
     if (action == "play") {
-        prompts.open({"Rewarded video", "On a phone a short video plays here. Your reward is on its way."});
+        prompts.open({"Rewarded video", "On a phone a short video plays here.\nYour reward is on its way."});
         later(kVideoSeconds, [this] {
             prompts.close();
             NimbrelGateway::gateway().didCompleteRewardedVideo();

@@ -34,9 +34,7 @@ int play(const Options& options) {
     if (const auto error = BuildSettings::load(options.settings)) throw std::runtime_error(*error);
     const DataFolder folder(options.data);
     const auto files = std::make_shared<Files>(kDefaultAssets, folder.downloads());
-    if (!files->exists("images/splash/game.jpg")) {
-        throw std::runtime_error(std::string("there is no asset package in ") + kDefaultAssets + "; ./play builds it");
-    }
+    if (!files->exists(kAssetsMark)) throw std::runtime_error(kNoAssets);
 
     const auto mode = options.fullscreen ? SdlDisplay::Mode::fullscreen : SdlDisplay::Mode::window;
     const auto display = std::make_shared<SdlDisplay>(Size{options.width, options.height}, mode);

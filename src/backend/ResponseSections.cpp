@@ -340,8 +340,7 @@ void defResponseParser_userdata(const Value& response) {
     if (JSON::getMember(data, "guid:new").IsString()) player.setGlobalUserId(JSON::getString(data, "guid:new"));
     readProfile(data);
     // A set replaces the whole wallet, so one with nothing to set in it is no order to empty the wallet.
-    const Value& amounts = JSON::getMember(data, "amounts");
-    if (JSON::getString(data, "amounts:action") == "set" && amounts.IsObject() && amounts.MemberCount() > 0) {
+    if (JSON::getString(data, "amounts:action") == "set" && JSON::holdsWalletValue(data, "amounts")) {
         player.setFundsByUserCurrency(JSON::getCurrency(data, "amounts"));
     }
     if (const int level = JSON::getInt(data, "level"); level > 0) {

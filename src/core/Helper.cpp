@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -67,24 +66,7 @@ void Helper::initRandSeeds() {
 }
 
 void Helper::setRandSeed(long seed) {
-    srand48(seed);
-}
-
-int Helper::getRandInt() {
-    return static_cast<int>(lrand48());
-}
-
-int Helper::getRandInt(int min, int max) {
-    const std::int64_t count = std::max<std::int64_t>(std::int64_t{max} - min + 1, 1);
-    return static_cast<int>(min + getRandInt() % count);
-}
-
-float Helper::getRandFloat() {
-    return static_cast<float>(getRandInt()) * 0x1p-31f;
-}
-
-float Helper::getRandFloat(float min, float max) {
-    return min + getRandFloat() * (max - min);
+    randomSequence.seed(seed);
 }
 
 std::string Helper::getRandString() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/RandomSequence48.h"
 
 enum class Language;
 
@@ -15,15 +19,15 @@ public:
     static void initRandSeeds();
     static void setRandSeed(long seed);
 
-    static int getRandInt();                 // below 2^31
-    static int getRandInt(int min, int max); // both included
+    static int getRandInt() { return randomSequence.next(); } // below 2^31
+    static int getRandInt(int min, int max);                  // both included
 
     // One of the items, of which there must be some, by a single draw.
     static auto pickRandom(const auto& items) { return items[getRandInt(0, static_cast<int>(std::size(items)) - 1)]; }
 
     // Both ends are included, the upper by rounding: never index with these.
-    static float getRandFloat();
-    static float getRandFloat(float min, float max);
+    static float getRandFloat() { return static_cast<float>(getRandInt()) * 0x1p-31f; }
+    static float getRandFloat(float min, float max) { return min + getRandFloat() * (max - min); }
 
     // The time and a random fraction, to keep a request out of caches.
     static std::string getRandString();
@@ -52,6 +56,15 @@ public:
 
     // The whole number that the text begins with, after any blanks; 0 if there is none or it is out of range.
     static int parseInt(std::string_view text);
+
+private:
+    // Every draw of the game comes from here, one after another.
+    static inline RandomSequence48 randomSequence;
 };
+
+inline int Helper::getRandInt(int min, int max) {
+    const std::int64_t count = std::max<std::int64_t>(std::int64_t{max} - min + 1, 1);
+    return static_cast<int>(min + getRandInt() % count);
+}
 
 } // namespace tarvol

@@ -1,6 +1,8 @@
 #include "core/HelperJSON.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/Helper.h"
 #include "core/Json.h"
@@ -10,6 +12,13 @@ namespace {
 bool fitsFloat(const HelperJSON::Value& value) {
     return value.IsNumber() && std::abs(value.GetDouble()) <= std::numeric_limits<float>::max();
 }
+
+// The parts of a bundle that a wallet holds, by their keys. The count of free spins is none of them.
+constexpr const char* kCoinsKey = "c";
+constexpr std::pair<const char*, int UserCurrency::*> kWalletCounts[] = {
+    {"g", &UserCurrency::gems},      {"bp", &UserCurrency::bonusPoints}, {"b2", &UserCurrency::boosts2x},
+    {"b3", &UserCurrency::boosts3x}, {"b5", &UserCurrency::boosts5x},
+};
 
 std::string textOr(const HelperJSON::Value& value, const std::string& fallback) {
     return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : fallback;
@@ -68,15 +77,16 @@ Vec2 HelperJSON::getPoint(const Value& object, const char* name, Vec2 fallback) 
 
 UserCurrency HelperJSON::getCurrency(const Value& object, const char* name) {
     const Value& bundle = getMember(object, name);
-    return {
-        .coins = getInt64(bundle, "c"),
-        .gems = getInt(bundle, "g"),
-        .bonusPoints = getInt(bundle, "bp"),
-        .boosts2x = getInt(bundle, "b2"),
-        .boosts3x = getInt(bundle, "b3"),
-        .boosts5x = getInt(bundle, "b5"),
-        .cx = getInt(bundle, "cnt"),
-    };
+    UserCurrency currency{.coins = getInt64(bundle, kCoinsKey), .cx = getInt(bundle, "cnt")};
+    for (const auto& [key, part] : kWalletCounts) currency.*part = getInt(bundle, key);
+    return currency;
+}
+
+bool HelperJSON::holdsWalletValue(const Value& object, const char* name) {
+    const Value& bundle = getMember(object, name);
+    return getMember(bundle, kCoinsKey).IsInt64() || std::ranges::any_of(kWalletCounts, [&](const auto& count) {
+               return getMember(bundle, count.first).IsInt();
+           });
 }
 
 std::string HelperJSON::getStringByPath(const Value& object, const std::string& path, const std::string& fallback) {

@@ -35,6 +35,8 @@ public:
     static std::string getString(const Value& object, const char* name, const std::string& fallback = {});
     static Vec2 getPoint(const Value& object, const char* name, Vec2 fallback = {});
     static UserCurrency getCurrency(const Value& object, const char* name);
+    // Whether the bundle has a part of a wallet that `getCurrency` would read: coins, gems, bonus points or boosts.
+    static bool holdsWalletValue(const Value& object, const char* name);
 
     // A path is the names of nested members, as a list or with "/" between them.
     static std::string getStringByPath(const Value& object, const std::string& path, const std::string& fallback = {});

@@ -70,6 +70,7 @@ void DealBannerNode::initialize(const Ref<Sprite>& banner) {
     fireUpdateTimer();
 
     MenuItem* dimmer = add(clearButton(size() * kDimmerScale, [this] { clickOnClose(); }));
+    dimmer->onBackKey([this] { clickOnClose(); });
     dimmer->face()->run(fadeTo(0.5f, 200));
 
     const float fullScale = std::min(kBannerHeight / banner->height(), kMaxBannerScale);

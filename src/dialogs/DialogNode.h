@@ -10,7 +10,7 @@ class DummyScene;
 
 // What the modal dialogs share: a place in the middle of a scene, a sprite sheet that is held for as long as the
 // dialog is there, a locker that dims the scene, and the means to sell something. Its children measure from the
-// scene's centre.
+// scene's centre. While it is open the back key only presses its close button, if it shows one (`closePicture`).
 class DialogNode : public Node {
 public:
     // Removes the dialog at once.

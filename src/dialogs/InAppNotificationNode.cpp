@@ -50,6 +50,8 @@ void InAppNotificationNode::initialize() {
         // While it slides in, a tap is the second of a double tap on the banner before it.
         if (notification.showCloseButton && !hasActions()) closeBanner();
     });
+    // It lets the back key through where it can't be closed, as it lets through the touches beside it.
+    if (notification.showCloseButton) onBackKey(closeBanner);
 
     Node* icon = add(createIcon(), kIconCenter);
     if (icon) icon->setScale(notification.iconScale);

@@ -28,6 +28,7 @@ void MsgBoxListNode::initialize() {
     stencil->setAnchor({0, 1});
     clip = add(ClipNode::create(std::move(stencil)));
     scrollContent = clip->add(make<Node>());
+    scrollContent->setSize({kSize.width, 0});
 
     listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
             .moved = [this](const Touch& touch) { onTouchMoved(touch); },
@@ -37,13 +38,18 @@ void MsgBoxListNode::initialize() {
     everyFrame("Coast", [this] { updateScrollPosition(); });
 }
 
-void MsgBoxListNode::append(Ref<Node> row) {
-    rowsHeight += row->height();
-    scrollContent->add(std::move(row), {0, -rowsHeight});
+void MsgBoxListNode::setRows(std::vector<Ref<Node>> rows) {
+    scrollContent->removeChildren();
+    float height = 0;
+    for (Ref<Node>& row : rows) {
+        height += row->height();
+        scrollContent->add(std::move(row), {0, -height});
+    }
+    scrollContent->setSize({kSize.width, std::max(height, kSize.height)});
 }
 
 void MsgBoxListNode::setNewScrollPosition(float y) {
-    const float reachable = std::clamp(y, 0.f, std::trunc(std::max(rowsHeight - kSize.height, 0.f)));
+    const float reachable = std::clamp(y, 0.f, std::max(std::trunc(scrollContent->height() - kSize.height), 0.f));
     if (reachable != y) velocity = 0;
     scrollContent->setPosition({0, reachable});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Node.h"
 
 // The rows of a message box, hanging down from the node's origin and clipped to the list's area. A drag scrolls them,
@@ -11,11 +13,14 @@ public:
     // Drags are measured in the units of `window`, one of the list's ancestors.
     static Ref<MsgBoxListNode> create(const Node* window);
 
-    void append(Ref<Node> row);
+    // The first row on top.
+    void setRows(std::vector<Ref<Node>> rows);
 
     // From 0 at the top; more reveals later rows.
     float scrollPosition() const { return scrollContent->position().y; }
     void setNewScrollPosition(float y);
+    // Where the rows stand: as tall as they are together, and never shorter than the list.
+    Size contentSize() const { return scrollContent->size(); }
 
 private:
     void initialize();
@@ -30,7 +35,6 @@ private:
     const Node* window = nullptr;
     Node* clip = nullptr;
     Node* scrollContent = nullptr;
-    float rowsHeight = 0;
     float lastTouchY = 0;
     float dragDelta = 0; // the latest moves, the older ones counting less
     float velocity = 0;  // units a frame

@@ -128,7 +128,7 @@ void MsgBoxNode::drawBaseUI(float scale) {
 
     const Vec2 middle = background->center();
     background->add(picture("ui-msgbox/back-over.png"), middle + Vec2{0, -20}, kZTrim)->setScaleX(10);
-    closeButton = background->add(tapPicture("ui-msgbox/button-close.png", [this] { dismiss(); }),
+    closeButton = background->add(closePicture("ui-msgbox/button-close.png", [this] { dismiss(); }),
                                   middle + Vec2{385, 265}, kZTrim);
 }
 
@@ -180,7 +180,9 @@ void MsgBoxNode::drawContent_breadcrumbs(const MsgBoxItem& item) {
 }
 
 void MsgBoxNode::drawContent_items(const std::vector<MsgBoxItem>& items) {
-    for (const MsgBoxItem& item : items) list->append(drawContent_createMsgBoxItem(item));
+    std::vector<Ref<Node>> rows;
+    for (const MsgBoxItem& item : items) rows.push_back(drawContent_createMsgBoxItem(item));
+    list->setRows(std::move(rows));
 }
 
 Ref<Node> MsgBoxNode::drawContent_createMsgBoxItem(const MsgBoxItem& item) {

@@ -74,7 +74,7 @@ void PiggyBoxNode::drawContent(bool animated) {
     }
 
     content->add(picture("ui-piggy/back.png"), kZBack);
-    content->add(tapPicture("ui-piggy/btn-close.png", [this] { dismiss(); }), {423, 287}, kZBack);
+    content->add(closePicture("ui-piggy/btn-close.png", [this] { dismiss(); }), {423, 287}, kZBack);
     hammer = content->add(picture("ui-piggy/hammer.png"), {-344, -50}, kZHammer);
     startHammerIdleAnimation();
 

@@ -77,7 +77,7 @@ void UnlockBoxNode::drawContent() {
     content = add(make<Node>());
     popIn(content, 0, 0.5f, 1, 0.95f);
     content->add(picture("ui-popupbox/back-shine.png"));
-    content->add(tapPicture("ui-popupbox/btn-close.png", [this] { dismiss(); }), {423, 287});
+    content->add(closePicture("ui-popupbox/btn-close.png", [this] { dismiss(); }), {423, 287});
     drawIcons();
     if (isCrossPromotion) {
         drawInstallReward();

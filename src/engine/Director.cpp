@@ -99,7 +99,12 @@ void Director::touchDown(Vec2 position) {
 
 void Director::backKey() {
     const Dispatch dispatch;
-    if (staged && animating && isSettled()) staged->onBackKey();
+    if (!staged || !animating || !isSettled()) return;
+    if (const Node* listener = staged->findBackKeyListener()) {
+        listener->pressBackKey();
+    } else {
+        staged->onBackKey();
+    }
 }
 
 // Only the scene that ends up on top enters: one that is covered or dropped in the same frame never notices.

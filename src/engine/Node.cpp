@@ -121,6 +121,28 @@ void Node::listen(TouchListener listener) {
     if (!discarded) listeners.push_back(std::make_shared<const TouchListener>(std::move(listener)));
 }
 
+void Node::onBackKey(Callback callback) {
+    if (!discarded) backKeyListener = std::make_shared<const Callback>(std::move(callback));
+}
+
+// In the order of touches: the children in front, the node itself, then those behind it.
+Node* Node::findBackKeyListener() {
+    if (!visible) return nullptr;
+    auto child = childNodes.rbegin();
+    for (; child != childNodes.rend() && (*child)->depth >= 0; ++child) {
+        if (Node* found = (*child)->findBackKeyListener()) return found;
+    }
+    if (backKeyListener) return this;
+    for (; child != childNodes.rend(); ++child) {
+        if (Node* found = (*child)->findBackKeyListener()) return found;
+    }
+    return nullptr;
+}
+
+void Node::pressBackKey() const {
+    if (const auto listener = backKeyListener; listener && *listener) (*listener)();
+}
+
 void Node::onTap(Callback callback) {
     listen({.began = [this](const Touch& touch) { return alpha > 0 && contains(touch.position); },
             .ended =
@@ -173,5 +195,6 @@ void Node::dismantle() {
     discarded = true;
     if (work) work->clear();
     listeners.clear();
+    backKeyListener.reset();
     for (const Ref<Node>& child : childNodes) child->dismantle();
 }

@@ -112,6 +112,10 @@ public:
     void stopListening() { listeners.clear(); }
     bool isListening() const { return !listeners.empty(); }
 
+    // The back key goes to the front-most shown node that listens for it, and to the scene only when none does. A node
+    // that listens with no callback keeps the key from whatever lies behind it.
+    void onBackKey(Callback callback);
+
     // Draws the node and all below it; `parentToWorld` is the parent's transform.
     virtual void render(Canvas& canvas, const Transform& parentToWorld);
 
@@ -134,6 +138,10 @@ private:
     friend class Director;
     friend class TouchRouter;
 
+    // The one that takes the back key, among this node and all below it.
+    Node* findBackKeyListener();
+    void pressBackKey() const;
+
     void adopt(Ref<Node> child, int z);
     void insertByDepth(Ref<Node> child);
     void enter();
@@ -147,6 +155,7 @@ private:
     std::vector<Ref<Node>> childNodes;
     std::unique_ptr<Schedule> work;
     std::vector<std::shared_ptr<const TouchListener>> listeners;
+    std::shared_ptr<const Callback> backKeyListener;
 
     Vec2 location;
     Vec2 pivot;

@@ -31,6 +31,7 @@ public:
 
     // None gives the standard one.
     void setShader(std::shared_ptr<Shader> program) { shader = std::move(program); }
+    const std::shared_ptr<Shader>& program() const { return shader; }
 
 protected:
     void draw(Canvas& canvas, const Transform& toWorld) override;

@@ -29,7 +29,8 @@ void RulesbookBarNode::initialize(GameEventsProtocol* events, int firstPage) {
 }
 
 void RulesbookBarNode::openWithAnimation() {
-    topBarCloseButton = protocol->objTopBar()->closeButton_show([this] { protocol->hideRulesbook(); });
+    topBarCloseButton =
+        protocol->objTopBar()->closeButton_show([this] { protocol->hideRulesbook(); }, TopBarNode::BackKey::presses);
 }
 
 void RulesbookBarNode::closeWithAnimationAndDrop() {

@@ -142,12 +142,10 @@ void SlotMachineLineNode::doSpinWithLength(int length) {
 }
 
 void SlotMachineLineNode::addStrip(int length, bool isReversed) {
+    // Every place between the window and the outcome has its blurred symbol, the old extra row's place too.
     const int rows = model->logic_slotRowsCount;
-    // The extra row, of the old symbols or of the new, takes the place at one end of the strip.
-    const bool hasOldExtraRow = iconsLayer->childByTag(getIconTagAtRowIndex(rows));
     for (int index = rows; index < length; ++index) {
         const SymbolId id = nextStripSymbol(index);
-        if (isReversed ? index == length - 1 : index == rows && hasOldExtraRow) continue;
         iconsLayer->add(SlotMachineIconNode::create(protocol, id, column, index, SlotMachineIconNode::kLookMoving),
                         getIconPosition(*model, column, isReversed ? rows - index - 1 : index, true));
     }

@@ -124,7 +124,8 @@ void TopBarNode::initialize(kTopBarType barType, GameEventsProtocol* events) {
     coins = addBalance("ui-topbar/btn-coins.png", kCoinsCorner, [this] { clickOnCoins(); });
     gems = addBalance("ui-topbar/btn-gems.png", kGemsCorner, [this] { clickOnGems(); });
     bonusPoints = addBalance("ui-topbar/btn-bpoints.png", kBonusPointsCorner, [this] { clickOnBonusPoints(); });
-    gemPartsProgress = gems.item->add(createProgressBar("ui-topbar/progress-gems.png"), kGemPartsCorner - kGemsCorner);
+    // On the back, so that it shows while the balances wait for the backend.
+    gemPartsProgress = back->add(createProgressBar("ui-topbar/progress-gems.png"), origin + kGemPartsCorner);
     addMenuAndPiggyButtons();
     addButton("ui-topbar/btn-buy-coins.png", kMiddleCorner, [this] { clickOnBuyCoinsArea(); });
     addButton("ui-topbar/btn-buy-deal.png", kDealAreaCorner, [this] { clickOnBuyDealArea(); });
@@ -255,7 +256,7 @@ void TopBarNode::initializeMiddleButtons(kMiddleButtonsState state) {
 
 void TopBarNode::showMenu() {
     hideMenu();
-    menuDimmer = back->add(tapPicture("box100black.png", [this] { hideMenu(); }), kZMenu);
+    menuDimmer = back->add(closePicture("box100black.png", [this] { hideMenu(); }), kZMenu);
     menuDimmer->setOpacity(200);
     menuDimmer->setScale(100);
 
@@ -307,8 +308,9 @@ void TopBarNode::hideMenu() {
     menuBack.remove();
 }
 
-Sprite* TopBarNode::closeButton_show(Callback callback) {
-    return addButton("ui-topbar/btn-close.png", kCloseCorner, std::move(callback));
+Sprite* TopBarNode::closeButton_show(Callback callback, BackKey backKey) {
+    if (backKey == BackKey::ignores) return addButton("ui-topbar/btn-close.png", kCloseCorner, std::move(callback));
+    return addByCorner(back, closePicture("ui-topbar/btn-close.png", std::move(callback)), origin + kCloseCorner);
 }
 
 void TopBarNode::closeButton_hide(Sprite* button) {

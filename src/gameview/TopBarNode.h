@@ -22,7 +22,10 @@ public:
     void initialize(kTopBarType barType, GameEventsProtocol* events);
     void updateVisualStates(bool animated);
 
-    Sprite* closeButton_show(Callback callback);
+    // Whether the back key presses the close button: it does for a popup or a reward scene, and not where the button
+    // leaves a screen of the game.
+    enum class BackKey { ignores, presses };
+    Sprite* closeButton_show(Callback callback, BackKey backKey = BackKey::ignores);
     void closeButton_hide(Sprite* button);
 
     // A marker that turns at the left end of the bar for a while.

@@ -42,11 +42,13 @@ std::vector<std::string> BonusGameGrevholmNode::buildLoaderTasks() const {
 }
 
 Vec2 BonusGameGrevholmNode::getGravePosition(int number) {
-    return kGraves[number - 1].position;
+    return isObjectNumber(number) ? kGraves[number - 1].position : Vec2{};
 }
 
 Vec2 BonusGameGrevholmNode::getHandPosition(int number, int result) {
-    return getGravePosition(number) + kGraves[number - 1].handOffset + Vec2{25, result == 2 ? -52 : -40};
+    if (!isObjectNumber(number)) return {};
+    const Vec2 rise = isResult(result) ? Vec2{25, result == 2 ? -52 : -40} : Vec2{};
+    return getGravePosition(number) + kGraves[number - 1].handOffset + rise;
 }
 
 void BonusGameGrevholmNode::playSound_ShowHand() {

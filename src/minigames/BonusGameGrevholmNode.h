@@ -9,9 +9,11 @@ public:
 
     std::vector<std::string> buildLoaderTasks() const override;
 
-private:
+    // Of the objects numbered 1 to 5; any other number stands at the origin.
     static Vec2 getGravePosition(int number);
     static Vec2 getHandPosition(int number, int result);
+
+private:
     static void playSound_ShowHand();
 
     void addObjects() override;

@@ -45,8 +45,7 @@ BonusGameJackpotNode::BonusGameJackpotNode() : BonusGameDummyNode(kBonusGameJack
 
 void BonusGameJackpotNode::initializeAfterAppear() {
     BonusGameDummyNode::initializeAfterAppear();
-    if (hasModel()) gameplayId = model->logic_gameplayId;
-    wheel = JackpotWheel(gameplayId);
+    takeUpJackpot();
     if (!wheel.hasJackpot()) {
         doFakeRewardAndExit();
         return;
@@ -67,10 +66,28 @@ void BonusGameJackpotNode::initializeAfterAppear() {
     every(0.05f, "animateNextStar", [this] { animateNextStar(); });
 }
 
+// The machine's jackpot as it is when the game starts, or when it goes before that.
+void BonusGameJackpotNode::takeUpJackpot() {
+    if (std::exchange(hasJackpotTakenUp, true)) return;
+    if (hasModel()) gameplayId = model->logic_gameplayId;
+    wheel = JackpotWheel(gameplayId);
+}
+
+void BonusGameJackpotNode::onDiscard() {
+    BonusGameDummyNode::onDiscard();
+    if (hasFinished) return;
+    if (!prizeWon) {
+        takeUpJackpot();
+        prizeWon = wheel.playUnseen(isTurning ? std::optional(wheelLayer->runDownUnseen()) : std::nullopt);
+        reward_incCoins(prizeWon->coins);
+    }
+    finish(*prizeWon);
+}
+
 void BonusGameJackpotNode::doFakeRewardAndExit() {
     const JackpotWheel::Prize prize = JackpotWheel::getConsolation();
     reward_incCoins(prize.coins);
-    doUserRewardAndCloseGame_jackpotWins(prize.exitCode, gameplayId);
+    finish(prize);
 }
 
 void BonusGameJackpotNode::addBadges() {
@@ -134,20 +151,27 @@ void BonusGameJackpotNode::clickOnSpin() {
     if (!std::exchange(spinAllowed, false)) return;
     spinButton->setEnabled(false);
     spinButton->run(scaleTo(0.33f, kIdleButtonScale));
+    isTurning = true;
     wheelLayer->startSpinRotation({.onRest = [this](int index) { doReward(index); }});
 }
 
 void BonusGameJackpotNode::doReward(int index) {
+    isTurning = false;
     if (wheel.getRewardForItemIndex(index).isLevelUp) {
         wheel.levelUp();
         updateWheelItemsState();
         return;
     }
 
-    const JackpotWheel::Prize prize = wheel.getPrizeOfItemIndex(index);
-    reward_incCoins(prize.coins);
-    after(0.33f, [this, exitCode = prize.exitCode] {
+    prizeWon = wheel.getPrizeOfItemIndex(index);
+    reward_incCoins(prizeWon->coins);
+    after(0.33f, [this] {
         playSound_GameEnd();
-        doUserRewardAndCloseGame_jackpotWins(exitCode, gameplayId);
+        finish(*prizeWon);
     });
+}
+
+void BonusGameJackpotNode::finish(const JackpotWheel::Prize& prize) {
+    hasFinished = true;
+    doUserRewardAndCloseGame_jackpotWins(prize.exitCode, gameplayId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "minigames/BonusGameDummyNode.h"
 #include "minigames/JackpotWheel.h"
@@ -9,7 +10,8 @@
 class MenuItem;
 
 // The wheel that a machine's jackpot symbols open, on screen. A step up that it stops on brings the next level's
-// sectors and another spin.
+// sectors and another spin. A wheel that goes before its end has been won all the same: it is played out unseen from
+// where it stands, and the prize goes to the scene as at the end.
 class BonusGameJackpotNode : public BonusGameDummyNode {
 public:
     BonusGameJackpotNode();
@@ -18,6 +20,8 @@ private:
     using Sector = JackpotWheel::Sector;
 
     void initializeAfterAppear() override;
+    void onDiscard() override;
+    void takeUpJackpot();
     void doFakeRewardAndExit();
     void addBadges();
     void animateNextStar();
@@ -28,9 +32,14 @@ private:
 
     void clickOnSpin();
     void doReward(int index);
+    void finish(const JackpotWheel::Prize& prize);
 
     kGameplayId gameplayId = kGameplayUndefined;
     JackpotWheel wheel;
+    bool hasJackpotTakenUp = false;
+    bool isTurning = false;
+    std::optional<JackpotWheel::Prize> prizeWon; // until the scene has it
+    bool hasFinished = false;
 
     PrizeWheelNode* wheelLayer = nullptr;
     MenuItem* spinButton = nullptr;

@@ -23,13 +23,17 @@ constexpr int kDoublePriceInGems = 3;
 } // namespace
 
 Ref<BonusGamePlayScene> BonusGamePlayScene::createScene(kBonusGameId id, ModelLevel* machine, int multiplier,
-                                                        const UserCurrency& pricePaid) {
-    return build<BonusGamePlayScene>(id, machine, multiplier, pricePaid);
+                                                        const UserCurrency& pricePaid, std::int64_t experienceGiven) {
+    return build<BonusGamePlayScene>(id, machine, multiplier, pricePaid, experienceGiven);
 }
 
 BonusGamePlayScene::BonusGamePlayScene(kBonusGameId id, ModelLevel* machine, int multiplier,
-                                       const UserCurrency& pricePaid)
-    : bonusGameId(id), machine(machine), multiplier(multiplier), pricePaid(pricePaid) {}
+                                       const UserCurrency& pricePaid, std::int64_t experienceGiven)
+    : bonusGameId(id),
+      machine(machine),
+      multiplier(multiplier),
+      pricePaid(pricePaid),
+      experienceGiven(experienceGiven) {}
 
 void BonusGamePlayScene::onCreate() {
     DummyScene::onCreate();
@@ -59,11 +63,10 @@ void BonusGamePlayScene::addGame(const Ref<BonusGameDummyNode>& game) {
     }
 }
 
+// No game at all keeps the scene as it is; an unknown one would leave the player there with no way out.
 void BonusGamePlayScene::leaveWithoutGame() {
-    if (bonusGameId != kBonusGameUndefined) {
-        AppMain::WARNING("BonusGamePlayScene::Loader_finalize",
-                         "Cannot detect bonusGameId " + std::to_string(bonusGameId));
-    }
+    if (bonusGameId == kBonusGameUndefined) return;
+    AppMain::WARNING("BonusGamePlayScene::Loader_finalize", "Cannot detect bonusGameId " + std::to_string(bonusGameId));
     after(kStayWithoutGame, [this] { close(); });
 }
 
@@ -89,7 +92,7 @@ void BonusGamePlayScene::onEnter() {
 
 void BonusGamePlayScene::onDiscard() {
     DummyScene::onDiscard();
-    if (isRefundDue) refundBonusGame(pricePaid.bonusPoints);
+    if (isRefundDue) refundBonusGame(pricePaid.bonusPoints, experienceGiven);
     settleReward(owed);
     Loader_unloadData();
 }

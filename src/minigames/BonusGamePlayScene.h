@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "minigames/BonusGameEventsProtocol.h"
 #include "scenes/DummyScene.h"
 
@@ -11,11 +13,13 @@ struct RewardResultStruct;
 // result, has the bar multiply the prize and presents it. Collecting the prize closes the scene.
 class BonusGamePlayScene : public DummyScene, public BonusGameEventsProtocol {
 public:
-    // `machine` is the open machine's model, if there is one. A multiplier of 0 is neither shown nor applied.
+    // `machine` is the open machine's model, if there is one. A multiplier of 0 is neither shown nor applied. A game
+    // that is left before its end gives back its price and the experience that buying it gave.
     static Ref<BonusGamePlayScene> createScene(kBonusGameId id, ModelLevel* machine, int multiplier,
-                                               const UserCurrency& pricePaid);
+                                               const UserCurrency& pricePaid, std::int64_t experienceGiven);
 
-    BonusGamePlayScene(kBonusGameId id, ModelLevel* machine, int multiplier, const UserCurrency& pricePaid);
+    BonusGamePlayScene(kBonusGameId id, ModelLevel* machine, int multiplier, const UserCurrency& pricePaid,
+                       std::int64_t experienceGiven);
 
     void doUserRewardAndExit(const UserCurrency& reward, int exitCode, kGameplayId gameplayId) override;
     BottomBarInBonusGameNode* objBottomBarBonusGame() override;
@@ -39,6 +43,7 @@ private:
     ModelLevel* machine;
     int multiplier;
     UserCurrency pricePaid;
+    std::int64_t experienceGiven;
 
     Weak<Sprite> background;
     BonusGameDummyNode* bonusGameNode = nullptr;

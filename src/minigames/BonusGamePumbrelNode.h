@@ -9,9 +9,10 @@ public:
 
     std::vector<std::string> buildLoaderTasks() const override;
 
-private:
-    static Vec2 getCoffinPosition(int number) { return {(number - 3) * 240, 0}; }
+    // Of the coffins numbered 1 to 5; any other number stands at the origin.
+    static Vec2 getCoffinPosition(int number) { return isObjectNumber(number) ? Vec2{(number - 3) * 240, 0} : Vec2{}; }
 
+private:
     void addObjects() override;
     void showResult(int number, int result) override;
     void showPrize(int number, int result, UserMoney coins) override;

@@ -230,12 +230,14 @@ void BonusGameTplFindPairsNode::showMagicEffectsFlySprite(const Sprite* icon) {
 // Shows what the other tiles might have held.
 void BonusGameTplFindPairsNode::finalizeGame() {
     const std::vector<Ref<Node>> nodes = gameNode->children();
-    float wait = 0.05f;
-    for (const Ref<Node>& tile : nodes) {
+    constexpr float kFirstTurn = 0.05f;
+    constexpr float kBetweenTurns = 0.15f;
+    float lastTurn = kFirstTurn;
+    for (float wait = kFirstTurn; const Ref<Node>& tile : nodes) {
         if (tile->tag() != kTagHiddenTile) continue;
         tile->run(sequence(delay(wait), scaleTo(0.33f, kTinyScale)));
         popIn(addNextIconOver(tile.get()), wait + 0.2f, 0.5f, kElasticPeriod, tile->scale());
-        wait += 0.15f;
+        lastTurn = std::exchange(wait, wait + kBetweenTurns);
     }
-    after(wait + 1.5f, [this] { doUserRewardAndCloseGame(); });
+    after(lastTurn + 1.5f, [this] { doUserRewardAndCloseGame(); });
 }

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kSafePicks = 2;
-constexpr int kLastResult = 5;
 
 } // namespace
 

@@ -10,6 +10,7 @@ class BonusGameTplUntilStopNode : public BonusGameDummyNode {
 protected:
     static constexpr int kObjects = 5; // numbered from 1
     static constexpr int kStop = 1;    // of the results 1 to 5; the others differ only in their looks
+    static constexpr int kLastResult = 5;
     static constexpr int kObjectsZ = 10;
     static constexpr int kPrizeZ = 25;
 
@@ -24,6 +25,9 @@ protected:
     };
 
     BonusGameTplUntilStopNode(kBonusGameId id, const Dress& dress) : BonusGameDummyNode(id), dress(dress) {}
+
+    static constexpr bool isObjectNumber(int number) { return number >= 1 && number <= kObjects; }
+    static constexpr bool isResult(int result) { return result >= kStop && result <= kLastResult; }
 
     // Starts to open an object, if the game is waiting for one.
     bool pickObject(const MenuItem* item);

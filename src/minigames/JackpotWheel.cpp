@@ -61,11 +61,13 @@ JackpotWheel::Prize JackpotWheel::getConsolation() {
 }
 
 // Each level has fewer steps up than sectors, and the last has none, so the game ends.
-JackpotWheel::Prize JackpotWheel::playUnseen() {
+JackpotWheel::Prize JackpotWheel::playUnseen(std::optional<int> sector) {
     if (!hasJackpot()) return getConsolation();
-    for (;;) {
-        const int index = tarvol::Helper::getRandInt(0, PrizeWheelNode::kSectorsCount - 1);
-        if (!getRewardForItemIndex(index).isLevelUp) return getPrizeOfItemIndex(index);
+    const auto spin = [] { return tarvol::Helper::getRandInt(0, PrizeWheelNode::kSectorsCount - 1); };
+    int index = sector ? *sector : spin();
+    while (getRewardForItemIndex(index).isLevelUp) {
         levelUp();
+        index = spin();
     }
+    return getPrizeOfItemIndex(index);
 }

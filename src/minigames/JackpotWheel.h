@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/GameIds.h"
 #include "core/UserMoney.h"
 #include "slot/DealJackpotStruct.h"
@@ -36,8 +38,9 @@ public:
     Prize getPrizeOfItemIndex(int index) const;
     static Prize getConsolation();
 
-    // A whole game at random, for a wheel that was won and never shown.
-    Prize playUnseen();
+    // The rest of a game at random, from the level that the wheel has reached, for a wheel that was won and is not to
+    // be shown: from a spin that has come to rest on `sector`, or else from a new spin.
+    Prize playUnseen(std::optional<int> sector = {});
 
 private:
     DealJackpotStruct jackpot;

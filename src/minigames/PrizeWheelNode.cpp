@@ -87,16 +87,32 @@ void PrizeWheelNode::doSpinRotation() {
         if (events.onSector) events.onSector(sector);
     }
 
+    const bool isGatheringSpeed = accelerationFrames > 0;
+    const bool isTurning = changeSpeed();
+    if (isGatheringSpeed) return;
+    if (speed < kCrawlSpeed && events.onCrawl) events.onCrawl();
+    if (isTurning) return;
+    cancel(kSpinTimer);
+    if (events.onRest) events.onRest(lastSectorIndex);
+}
+
+// After a frame's turn. Answers whether the wheel turns on.
+bool PrizeWheelNode::changeSpeed() {
     if (accelerationFrames > 0) {
         speed += Helper::getRandFloat(0.1f, 0.2f);
         --accelerationFrames;
-        return;
+        return true;
     }
     speed -= std::min(speed / 100, 1.0f) * Helper::getRandFloat(0.85f, 1.15f) * friction;
-    if (speed < kCrawlSpeed && events.onCrawl) events.onCrawl();
-    if (speed > kRestSpeed) return;
+    return speed > kRestSpeed;
+}
+
+int PrizeWheelNode::runDownUnseen() {
     cancel(kSpinTimer);
-    if (events.onRest) events.onRest(lastSectorIndex);
+    do {
+        wheel->setRotation(normalizeRotationValue(wheel->rotation() + speed));
+    } while (changeSpeed());
+    return lastSectorIndex = getSelectedRewardIndex();
 }
 
 void PrizeWheelNode::kickPointer() {

@@ -36,6 +36,8 @@ public:
     // Cuts the gathering of speed short, and runs down faster.
     void brake();
     int getSelectedRewardIndex() const;
+    // Ends a spin that is under way at once, where it would have come to rest, without a sound or an event.
+    int runDownUnseen();
 
     // A glint that turns with the wheel. Angles go clockwise from sector 0.
     void addSparkle(float degrees, float distance, float scale);
@@ -44,6 +46,7 @@ public:
 
 private:
     void doSpinRotation();
+    bool changeSpeed();
     void kickPointer();
 
     Sprite* wheel = nullptr;

@@ -86,10 +86,12 @@ void RewardedVideoPlayerScene::execLogicVideoFailed() {
 }
 
 void RewardedVideoPlayerScene::showCloseButton() {
-    objTopBar()->closeButton_show([this] {
-        checkIsSuccessfullyWatched();
-        giveUp();
-    });
+    objTopBar()->closeButton_show(
+        [this] {
+            checkIsSuccessfullyWatched();
+            giveUp();
+        },
+        TopBarNode::BackKey::presses);
 }
 
 void RewardedVideoPlayerScene::giveUp() {

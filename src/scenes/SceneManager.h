@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,8 +32,10 @@ public:
     void runSceneGameplay(kGameplayId gameplayId);
     void runSceneDisconnect();
 
-    // These are pushed. `model` is the open machine's, if there is one.
-    void runSceneBonusGamePlay(kBonusGameId gameId, ModelLevel* model, int multiplier, const UserCurrency& price);
+    // These are pushed. `model` is the open machine's, if there is one. A bonus game that was bought comes with its
+    // price and the experience that the purchase gave, which go back if it never ends.
+    void runSceneBonusGamePlay(kBonusGameId gameId, ModelLevel* model, int multiplier, const UserCurrency& price,
+                               std::int64_t experience = 0);
     void runSceneDoubleGame(kDoubleGameType type, kGameplayId gameplayId, UserMoney stake,
                             std::function<void(UserMoney)> onResult);
     void runSceneRewardLevelUp();

@@ -2,7 +2,6 @@
 
 #include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
-#include "slot/RewardManager.h"
 
 void settleReward(const UserCurrency& reward) {
     UserStoreManager& wallet = UserStoreManager::manager();
@@ -14,8 +13,7 @@ void settleReward(const UserCurrency& reward) {
     if (reward.boosts5x > 0) wallet.incBoostCounts(kBoostType5x, reward.boosts5x);
 }
 
-void refundBonusGame(int bonusPoints) {
-    if (bonusPoints <= 0) return;
+void refundBonusGame(int bonusPoints, std::int64_t experience) {
     settleReward({.bonusPoints = bonusPoints});
-    PlexoraBasicGateway::gateway().setExperienceGain(-RewardManager::manager().experienceOnPlayBonusGame(bonusPoints));
+    if (experience > 0) PlexoraBasicGateway::gateway().setExperienceGain(-experience);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/UserCurrency.h"
 
 // Pays a reward straight into the wallet, when the scene that was to present it is going. It draws nothing, plays
 // nothing and opens no scene, so it is safe in `onDiscard`. Parts that are not positive are left out.
 void settleReward(const UserCurrency& reward);
 
-// Undoes the purchase of a bonus game that never ended: the bonus points come back and the experience that they
-// bought goes again, as far as the player's level allows.
-void refundBonusGame(int bonusPoints);
+// Undoes the purchase of a bonus game that never ended: the bonus points come back, and the experience that the
+// purchase gave goes again from the level's experience, down to none. A level that it reached stays, as its reward has
+// been paid.
+void refundBonusGame(int bonusPoints, std::int64_t experience);

@@ -107,6 +107,7 @@ const SlotLineRuleStruct& LinesManager::getLineRuleByLineNumber(int number) cons
 void LinesManager::clearLines() {
     lines.clear();
     limit = 0;
+    ++changes;
 }
 
 void LinesManager::pushLine(std::string_view pattern) {
@@ -115,6 +116,7 @@ void LinesManager::pushLine(std::string_view pattern) {
     SlotLineRuleStruct line{.number = static_cast<int>(lines.size()) + 1, .pattern = std::string(pattern)};
     for (const char digit : pattern) line.rows.push_back(digit - '0');
     lines.push_back(std::move(line));
+    ++changes;
 }
 
 void LinesManager::postCheck() const {

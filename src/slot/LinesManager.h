@@ -26,6 +26,9 @@ public:
 
     // An unknown number gives a warning and a line numbered `kNotFound`.
     const SlotLineRuleStruct& getLineRuleByLineNumber(int number) const;
+    const std::vector<SlotLineRuleStruct>& getLines() const { return lines; }
+    // Moves on whenever the table changes.
+    int revision() const { return changes; }
 
     void clearLines();
     void setLinesLimit(int count) { limit = count; }
@@ -41,4 +44,5 @@ private:
 
     std::vector<SlotLineRuleStruct> lines;
     int limit = 0;
+    int changes = 0;
 };

@@ -116,10 +116,6 @@ void ModelLevel::setSlotMachineColumnInZeroState(int col, bool isZero) {
     if (isColumn(col)) logic_slotColumnsInZeroState[col] = isZero;
 }
 
-bool ModelLevel::isSlotMachineColumnInZeroState(int col) const {
-    return isColumn(col) && logic_slotColumnsInZeroState[col];
-}
-
 void ModelLevel::setFixedSymbolState(int col, int row) {
     if (!isFixedSymbolState(col, row)) logic_fixedSymbols.set(col, row, logic_slotSymbols.at(col, row));
 }

@@ -148,6 +148,10 @@ public:
     std::map<SymbolId, SymbolAnimation> logic_dropAnimations;
 };
 
+inline bool ModelLevel::isSlotMachineColumnInZeroState(int col) const {
+    return col >= 0 && col < kMaxSlotColumns && logic_slotColumnsInZeroState[col];
+}
+
 inline SymbolId ModelLevel::getSymbolIdAtPosition(int col, int row, bool withZeroState) const {
     if (withZeroState && isSlotMachineColumnInZeroState(col)) return logic_symbolIdZero;
     if (isHiddenMagicSymbolAtPosition(col, row)) return logic_symbolIdHiddenMagic;

@@ -13,10 +13,10 @@
 #include "core/UserStoreManager.h"
 #include "economy/DealsManager.h"
 #include "platform/NimbrelGateway.h"
+#include "slot/LinesManager.h"
 #include "slot/ModelLevel.h"
 #include "slot/RewardManager.h"
 #include "slot/SpellbookManager.h"
-#include "slot/WinEvaluator.h"
 
 using tarvol::Helper;
 
@@ -53,8 +53,8 @@ float bigWinDamping(const LastSpinEventParamsStruct& spin) {
 }
 
 // From 1 at the lowest bet to -1 at the highest.
-float betLeaning(const ModelLevel& model) {
-    const float range = asFloat(model.betValue_getMax()) - 1;
+float betLeaning(const ModelLevel& model, UserMoney betMax) {
+    const float range = asFloat(betMax) - 1;
     return range > 0 ? 2 * ((1 - (asFloat(model.state_betValue) - 1) / range) - 0.5f) : 0;
 }
 
@@ -87,11 +87,11 @@ bool isVideoAdSymbolDue(float chance) {
            NimbrelGateway::gateway().rewardedVideo_isReady();
 }
 
-bool isChainOver(kSlotMachineType type, const LastSpinEventParamsStruct& result) {
+bool isChainOver(kSlotMachineType type, const WinEvaluator::Wins& wins) {
     switch (type) {
         case kSlotMachineStandardType: return true;
         case kSlotMachinePushRightOnWinType:
-        case kSlotMachineCascadeType: return result.winLines.empty();
+        case kSlotMachineCascadeType: return wins.lines.empty();
     }
     return false;
 }
@@ -123,6 +123,7 @@ void SpinSequenceManager::init() {
 }
 
 void SpinSequenceManager::newGameplayLaunched(ModelLevel* model) {
+    matcher.reset();
     spinsInGameplay = 0;
     highBetSpinsInGameplay = 0;
     nextVerboseSequence.clear();
@@ -147,7 +148,10 @@ void SpinSequenceManager::generateNextState(ModelLevel& model, bool isNewSpin) {
         ++model.state_spinStep;
     }
 
-    generateSequenceWinParams(model);
+    // The player's level caps the bet, and is the same for the whole step.
+    const UserMoney betMax = model.betValue_getMax();
+    maxAllowTotalBet = betMax * model.linesCount_getMax();
+    decideWin(model, betMax);
     countStep(model);
     serverWinSequences_generateNextState(isNewSpin);
     const int attempts = drawUntilAccepted(model, planSpecialSymbols(isOpeningGrid), isNewSpin);
@@ -161,16 +165,20 @@ void SpinSequenceManager::generateNextState(ModelLevel& model, bool isNewSpin) {
 }
 
 bool SpinSequenceManager::generateSequenceWinParams(const ModelLevel& model) {
+    return decideWin(model, model.betValue_getMax());
+}
+
+bool SpinSequenceManager::decideWin(const ModelLevel& model, UserMoney betMax) {
     const UserMoney stake = model.state_lastSpin.totalBet;
     maxWinCoins = isAbove(params.highBalanceCoins) ? stake * params.maxWinStakeFactor : UserMoney::ZERO;
 
-    const float chance = winChanceFor(model);
+    const float chance = winChanceFor(model, betMax);
     const float draw = Helper::getRandFloat();
     winParams = {.winChance = chance, .draw = draw, .isWinRequired = draw <= chance};
     return winParams.isWinRequired;
 }
 
-float SpinSequenceManager::winChanceFor(const ModelLevel& model) const {
+float SpinSequenceManager::winChanceFor(const ModelLevel& model, UserMoney betMax) const {
     const LastSpinEventParamsStruct& spin = model.state_lastSpin;
 
     float chance = params.winChanceBase + (winParams.winChance - 0.5f) * params.winChanceFeedback;
@@ -178,7 +186,7 @@ float SpinSequenceManager::winChanceFor(const ModelLevel& model) const {
 
     const int need = isBelow(params.lowBalanceCoins) - isAbove(params.highBalanceCoins);
     chance += static_cast<float>(need) * params.winChanceLowBalanceBonus;
-    chance += betLeaning(model) * params.winChanceBetWeight;
+    chance += betLeaning(model, betMax) * params.winChanceBetWeight;
     chance += linesLeaning(model) * params.winChanceLinesWeight;
     chance -= static_cast<float>(winStreak - loseStreak) * params.winChanceStreakWeight;
     if (model.logic_gameplayId == kGameplayGravotte) chance *= kGravotteChanceFactor;
@@ -193,7 +201,7 @@ float SpinSequenceManager::winChanceFor(const ModelLevel& model) const {
 void SpinSequenceManager::countStep(const ModelLevel& model) {
     ++spinsTotal;
     ++spinsInGameplay;
-    if (asFloat(model.getTotalBet()) > kHighBetShare * asFloat(model.getMaxAllowTotalBet())) {
+    if (asFloat(model.getTotalBet()) > kHighBetShare * asFloat(maxAllowTotalBet)) {
         ++highBetSpinsTotal;
         ++highBetSpinsInGameplay;
     }
@@ -219,6 +227,8 @@ SymbolPlacer::Plan SpinSequenceManager::planSpecialSymbols(bool isOpeningGrid) c
 int SpinSequenceManager::drawUntilAccepted(ModelLevel& model, const SymbolPlacer::Plan& plan, bool isNewSpin) {
     const bool isServerWinDue = currentServerWinSequence.isReady();
     SymbolPlacer placer(model);
+    const WinEvaluator evaluator(model, matcherFor(model));
+    drawer.prepare(model);
 
     for (int attempt = 1;; ++attempt) {
         model.cleanSlotMachineSymbols();
@@ -228,11 +238,12 @@ int SpinSequenceManager::drawUntilAccepted(ModelLevel& model, const SymbolPlacer
         if (isServerWinDue) placer.generateNextState_serverWinSequences(currentServerWinSequence.sequence);
         placer.generateNextState_applyVerboseStatePostProcessing(nextVerboseSequence);
 
-        LastSpinEventParamsStruct result = checkWinStates(model, isNewSpin);
+        evaluator.evaluate(isNewSpin, model.state_lastSpin.totalBet, attemptWins);
+        const Closing closing = close(model, attemptWins);
         // The opening grid is only for show, whatever it would have won.
         if (plan.isOpeningGrid) return attempt;
-        if (attempt == kMaxAttempts || isAcceptable(result.coinsWin)) {
-            model.state_lastSpin = std::move(result);
+        if (attempt == kMaxAttempts || isAcceptable(attemptWins.coinsWin)) {
+            writeUp(evaluator, attemptWins, closing, model.state_lastSpin);
             return attempt;
         }
     }
@@ -245,37 +256,53 @@ bool SpinSequenceManager::isAcceptable(UserMoney win) const {
 }
 
 LastSpinEventParamsStruct SpinSequenceManager::checkWinStates(ModelLevel& model, bool isNewSpin) {
+    maxAllowTotalBet = model.getMaxAllowTotalBet();
+    const WinEvaluator evaluator(model, matcherFor(model));
+    WinEvaluator::Wins wins;
+    evaluator.evaluate(isNewSpin, model.state_lastSpin.totalBet, wins);
+    const Closing closing = close(model, wins);
     LastSpinEventParamsStruct result = model.state_lastSpin;
-    WinEvaluator evaluator(model, result);
-    if (isNewSpin) evaluator.addSpecialWins();
-    evaluator.addLineWins();
-    result.isChainClosed = isChainOver(model.logic_slotMachineType, result);
-
-    auto& specials = result.winSpecials;
-    const bool hasWin = result.totalWin > UserMoney::ZERO;
-    const bool isPayingOut = hasWin && result.isChainClosed;
-    if (isPayingOut && SpellbookManager::manager().isBoostActive()) {
-        specials.insert(specials.begin(), generatedSpecial(kSpecialWinActionBoost));
-    }
-
-    const bool isBig = isPayingOut && isBigWin(model, result);
-    pendingBigWinTime = isBig ? HelperLogic::tsNow() : 0;
-    if (isBig) {
-        if (GameplayUI::I().showPersonOnBigWin) specials.push_back(generatedSpecial(kSpecialWinActionShowPerson));
-        specials.push_back(generatedSpecial(kSpecialWinActionBigWin));
-    }
-
-    if (model.applyHiddenMagicSymbols(hasWin, isBig)) {
-        specials.insert(specials.begin(), generatedSpecial(kSpecialWinActionHiddenMagic));
-    }
+    writeUp(evaluator, wins, closing, result);
     return result;
 }
 
-bool SpinSequenceManager::isBigWin(const ModelLevel& model, const LastSpinEventParamsStruct& result) const {
-    return spinsInGameplay > 1 &&
-           RewardManager::manager().coinsBoostsScale(result.totalWin) >= result.totalBet * kBigWinStakes &&
-           result.totalWin > model.getMaxAllowTotalBet() &&
-           HelperLogic::tsNow() - lastBigWinTime >= GameplayUI::I().bigWinMinInterval;
+SpinSequenceManager::Closing SpinSequenceManager::close(ModelLevel& model, const WinEvaluator::Wins& wins) {
+    const LastSpinEventParamsStruct& spin = model.state_lastSpin;
+    const UserMoney totalWin = spin.totalWin + wins.coinsWin;
+    const bool hasWin = totalWin > UserMoney::ZERO;
+
+    Closing closing{.isChainClosed = isChainOver(model.logic_slotMachineType, wins)};
+    const bool isPayingOut = hasWin && closing.isChainClosed;
+    closing.isBoosted = isPayingOut && SpellbookManager::manager().isBoostActive();
+    closing.isBigWin = isPayingOut && isBigWin(totalWin, spin.totalBet);
+    pendingBigWinTime = closing.isBigWin ? HelperLogic::tsNow() : 0;
+    closing.hasHiddenMagic = model.applyHiddenMagicSymbols(hasWin, closing.isBigWin);
+    return closing;
+}
+
+void SpinSequenceManager::writeUp(const WinEvaluator& evaluator, const WinEvaluator::Wins& wins, const Closing& closing,
+                                  LastSpinEventParamsStruct& record) const {
+    evaluator.writeUp(wins, record);
+    record.isChainClosed = closing.isChainClosed;
+
+    auto& specials = record.winSpecials;
+    if (closing.isBoosted) specials.insert(specials.begin(), generatedSpecial(kSpecialWinActionBoost));
+    if (closing.isBigWin) {
+        if (GameplayUI::I().showPersonOnBigWin) specials.push_back(generatedSpecial(kSpecialWinActionShowPerson));
+        specials.push_back(generatedSpecial(kSpecialWinActionBigWin));
+    }
+    if (closing.hasHiddenMagic) specials.insert(specials.begin(), generatedSpecial(kSpecialWinActionHiddenMagic));
+}
+
+bool SpinSequenceManager::isBigWin(UserMoney totalWin, UserMoney totalBet) const {
+    return spinsInGameplay > 1 && RewardManager::manager().coinsBoostsScale(totalWin) >= totalBet * kBigWinStakes &&
+           totalWin > maxAllowTotalBet && HelperLogic::tsNow() - lastBigWinTime >= GameplayUI::I().bigWinMinInterval;
+}
+
+const PaylineMatcher& SpinSequenceManager::matcherFor(const ModelLevel& model) {
+    const LinesManager& lines = LinesManager::manager();
+    if (!matcher || !matcher->isBuiltFor(model, lines)) matcher.emplace(model, lines);
+    return *matcher;
 }
 
 void SpinSequenceManager::fixUserDidWinCoins(UserMoney win) {

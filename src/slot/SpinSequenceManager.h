@@ -2,15 +2,18 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/UserMoney.h"
 #include "slot/LastSpinEventParamsStruct.h"
+#include "slot/PaylineMatcher.h"
 #include "slot/SequenceGenParams.h"
 #include "slot/ServerWinSequenceStruct.h"
 #include "slot/SymbolDrawer.h"
 #include "slot/SymbolPlacer.h"
+#include "slot/WinEvaluator.h"
 
 class ModelLevel;
 enum kGameplayId : int;
@@ -70,14 +73,30 @@ private:
         std::string symbols;
     };
 
+    // How a grid's wins end the step.
+    struct Closing {
+        bool isChainClosed = false;
+        bool isBoosted = false;
+        bool isBigWin = false;
+        bool hasHiddenMagic = false;
+    };
+
     SpinSequenceManager() { init(); }
 
-    float winChanceFor(const ModelLevel& model) const;
+    bool decideWin(const ModelLevel& model, UserMoney betMax);
+    float winChanceFor(const ModelLevel& model, UserMoney betMax) const;
     void countStep(const ModelLevel& model);
     SymbolPlacer::Plan planSpecialSymbols(bool isOpeningGrid) const;
     int drawUntilAccepted(ModelLevel& model, const SymbolPlacer::Plan& plan, bool isNewSpin);
     bool isAcceptable(UserMoney win) const;
-    bool isBigWin(const ModelLevel& model, const LastSpinEventParamsStruct& result) const;
+    // Settles what the wins add of the game's own, and lets the machine cover cells with hidden magic.
+    Closing close(ModelLevel& model, const WinEvaluator::Wins& wins);
+    // Adds the wins to the record of the step, which holds its stake and what the chain has won so far.
+    void writeUp(const WinEvaluator& evaluator, const WinEvaluator::Wins& wins, const Closing& closing,
+                 LastSpinEventParamsStruct& record) const;
+    bool isBigWin(UserMoney totalWin, UserMoney totalBet) const;
+    // Built again only when the machine's paytable or paylines change.
+    const PaylineMatcher& matcherFor(const ModelLevel& model);
     std::string_view poolFor(const ModelLevel& model) const;
 
     // These count steps, the opening grid among them.
@@ -101,7 +120,10 @@ private:
     std::string nextVerboseSequence;
     std::int64_t lastBigWinTime;
     std::int64_t pendingBigWinTime; // Of the attempt under way.
+    UserMoney maxAllowTotalBet;     // Of the step under way.
     SymbolDrawer drawer;
+    std::optional<PaylineMatcher> matcher;
+    WinEvaluator::Wins attemptWins; // Kept for the room it has made.
 
     ServerSpinSequence serverSpinSequence;
     std::map<int, ServerWinSequenceStruct> serverWinRules;

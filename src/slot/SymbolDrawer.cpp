@@ -32,7 +32,9 @@ SymbolId SymbolDrawer::getNextRandomSymbolId(const ModelLevel& model, std::strin
 }
 
 void SymbolDrawer::fillGrid(ModelLevel& model, std::string_view pool) {
-    startGrid(model);
+    symbolCountsInGrid = {};
+    runSymbolId = kNoSymbol;
+    runRemaining = 0;
     const int rows = model.logic_slotRowsCount;
     for (int col = 0; col < model.logic_slotColsCount; ++col) {
         symbolCountsInColumn = {};
@@ -45,8 +47,8 @@ void SymbolDrawer::fillGrid(ModelLevel& model, std::string_view pool) {
     }
 }
 
-void SymbolDrawer::startGrid(const ModelLevel& model) {
-    *this = {};
+void SymbolDrawer::prepare(const ModelLevel& model) {
+    symbolLimits = {};
     for (const auto& [id, symbol] : model.logic_symbolsParams) {
         symbolLimits[id] = static_cast<std::uint8_t>(std::clamp(symbol.maxCount, 0, kMaxSlotColumns * kMaxSlotRows));
     }

@@ -14,11 +14,12 @@ public:
     // Any symbol of the pool; `kNoSymbol` from an empty one.
     SymbolId getNextRandomSymbolId(const ModelLevel& model, std::string_view pool);
 
+    // Takes up the machine's limits, once for the grids of a step.
+    void prepare(const ModelLevel& model);
     // Draws every cell that is not fixed, within the machine's limits, and the extra row without them.
     void fillGrid(ModelLevel& model, std::string_view pool);
 
 private:
-    void startGrid(const ModelLevel& model);
     SymbolId getNextSymbolId_filteredByRules(const ModelLevel& model, std::string_view pool, int col);
     bool tryToKeep(const ModelLevel& model, SymbolId id, int col);
 

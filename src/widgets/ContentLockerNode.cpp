@@ -27,6 +27,7 @@ void ContentLockerNode::lock(bool animated, Callback callback, int opacity) {
             if (onClickBackground) onClickBackground();
         }));
         dimmer->setScale(kDimmerScale);
+        onBackKey({});
     }
     setDimmerOpacity(animated ? 0 : opacity);
     if (animated) {
@@ -66,7 +67,7 @@ void ContentLockerNode::showMessage(const std::string& text, const std::string& 
     Node* message = add(make<Node>());
     message->add(TrueTypeLabel::create(text, plainText(30, {960, 300})));
     StdButtonNode* button = message->add(StdButtonNode::create(caption), {0, -170});
-    button->addClickEvent([this, message, callback = std::move(callback)] {
+    button->addCloseEvent([this, message, callback = std::move(callback)] {
         message->remove();
         setDimmerOpacity(dimmerOpacity);
         if (callback) callback();

@@ -5,8 +5,10 @@
 #include "engine/Scene.h"
 #include "scenes/Depths.h"
 
-// Dims everything beneath it and swallows every touch, while the game waits or a dialog is open. It can show a
-// turning marker or a message with one button, both around its origin. Every callback may be empty.
+// Dims everything beneath it and swallows every touch, while the game waits or a dialog is open. It keeps the back key
+// too, from the moment it locks: the key presses the close button of what stands on it, or its message's button, and
+// does nothing where there is none. It can show a turning marker or a message with one button, both around its origin.
+// Every callback may be empty.
 class ContentLockerNode : public Node {
 public:
     static constexpr int kDefaultOpacity = 200;

@@ -17,6 +17,7 @@
 #include "economy/DealsManager.h"
 #include "economy/LevelManager.h"
 #include "economy/TreasureSlotsManager.h"
+#include "engine/ClipNode.h"
 #include "gameview/HelperFlyBonusPoints.h"
 #include "gameview/HelperFlyExperience.h"
 #include "gameview/HelperFlyObjects.h"
@@ -49,6 +50,11 @@ constexpr float kMinVelocity = 0.1f;
 constexpr float kFriction = 0.933f;
 
 constexpr float kBonusGameOpenDelay = 2.5f;
+
+// What scrolls past the list's left edge is cut there, rather than peep out around the panels that stand beside it.
+// Above, below and to the right the cut leaves room for the icons' glow.
+constexpr const char* kStencil = "box100black.png";
+constexpr float kClipReach = 2;
 
 // Outlives the lists, which are rebuilt at every visit and even under the finger.
 struct {
@@ -89,7 +95,7 @@ void GameIconsListNode::initialize(GameEventsProtocol* events, kListType listTyp
     protocol = events;
     type = listType;
     setSize({width, kCell.height * 2});
-    content = add(make<Node>());
+    content = addClippedContent()->add(make<Node>());
     content->setSize({0, height()});
 
     type == kListMachines ? initializeGameplayIcons() : initializeBonusGameIcons();
@@ -101,6 +107,14 @@ void GameIconsListNode::initialize(GameEventsProtocol* events, kListType listTyp
     every(0.1f, "touchMovedSlowDownDeltaRange", [this](float elapsed) { touchMovedSlowDownDeltaRange(elapsed); });
     updateIconsStatsByDealActions();
     acceptsInput = true;
+}
+
+Node* GameIconsListNode::addClippedContent() {
+    Ref<Sprite> stencil = EngineExt::createSpriteSafely(kStencil);
+    const Size reach = size() * kClipReach;
+    stencil->setScale(reach.width / stencil->width(), reach.height / stencil->height());
+    stencil->setPosition({reach.width / 2, 0});
+    return add(ClipNode::create(std::move(stencil)));
 }
 
 void GameIconsListNode::initializeGameplayIcons() {
@@ -324,20 +338,22 @@ void GameIconsListNode::buyBonusGame(const GameIconNode& icon, int price) {
     const Rect target = Rect::around(protocol->convertToWorldSpaceRight(&icon, {}), icon.size() * icon.scale());
     points.fly(-price, counter, HelperFlyObjects::contractRect(target, 0.66f, 0.66f));
     // The experience counts at once, like the price, so that a refund can take both back: the stars only show it.
-    protocol->Plexora_setExperienceGain(RewardManager::manager().experienceOnPlayBonusGame(price));
+    givenExperience = RewardManager::manager().experienceOnPlayBonusGame(price);
+    protocol->Plexora_setExperienceGain(givenExperience);
     protocol->helperFlyExperience()->fly(0, counter, HelperFlyExperience::kAreaTopBar);
 
     after(kBonusGameOpenDelay, [this, id = icon.bonusGameId] {
         const int multiplier = id == kBonusGameWheelOfFortune ? 0 : 1;
         SceneManager::manager().runSceneBonusGamePlay(id, nullptr, multiplier,
-                                                      {.bonusPoints = std::exchange(paidBonusPoints, 0)});
+                                                      {.bonusPoints = std::exchange(paidBonusPoints, 0)},
+                                                      std::exchange(givenExperience, 0));
         acceptsInput = true;
     });
     SoundsManager::manager().SysPlayClickOnButton();
 }
 
 void GameIconsListNode::onDiscard() {
-    refundBonusGame(paidBonusPoints);
+    refundBonusGame(paidBonusPoints, givenExperience);
 }
 
 void GameIconsListNode::doUnlockGameplay(kGameplayId id) {

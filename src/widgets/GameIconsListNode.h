@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
@@ -40,6 +41,8 @@ private:
         bool centersOddRow;
     };
 
+    // The holder of the content, which shows it only within the list's reach.
+    Node* addClippedContent();
     void initializeGameplayIcons();
     void initializeBonusGameIcons();
     GameIconNode* createIcon(kGameplayId gameplayId, kBonusGameId bonusGameId, bool isCrossPromo);
@@ -75,5 +78,6 @@ private:
     std::map<kGameplayId, GameIconNode*> gameplayIcons;
     std::map<kBonusGameId, GameIconNode*> bonusGameIcons;
     std::vector<DealActionsCarouselNode*> carousels;
-    int paidBonusPoints = 0; // for a game that has not opened yet
+    int paidBonusPoints = 0;          // for a game that has not opened yet
+    std::int64_t givenExperience = 0; // by that purchase
 };

@@ -21,6 +21,12 @@ Ref<Sprite> tapPicture(const std::string& name, Callback action) {
     return sprite;
 }
 
+Ref<Sprite> closePicture(const std::string& name, Callback action) {
+    Ref<Sprite> sprite = tapPicture(name, action);
+    sprite->onBackKey(std::move(action));
+    return sprite;
+}
+
 Ref<MenuItem> pictureButton(const std::string& name, Callback action) {
     const std::string pressedName = tarvol::Helper::replaceAll(name, ".png", "2.png");
     return MenuItem::create(picture(name), picture(pressedName), std::move(action));

@@ -17,6 +17,10 @@ Ref<Sprite> stretchedPicture(const std::string& name, Size size);
 // A picture that follows the tap rule.
 Ref<Sprite> tapPicture(const std::string& name, Callback action);
 
+// The same, for the button that closes a dialog or a popup: the back key presses it too, while it shows and nothing in
+// front of it listens for the key.
+Ref<Sprite> closePicture(const std::string& name, Callback action);
+
 // A button of two pictures: while it is held, "btn-go.png" gives way to "btn-go2.png".
 Ref<MenuItem> pictureButton(const std::string& name, Callback action);
 

@@ -22,7 +22,7 @@ Ref<RemoteImageNode> RemoteImageNode::create(const std::string& url, const std::
 void RemoteImageNode::initialize(const std::string& newUrl, const std::string& newPath, kPriority priority) {
     url = newUrl;
     path = newPath;
-    if (path.empty() || drawIcon(true)) return;
+    if (drawIcon(true)) return;
     ServerQueryManager::manager().loadImage(url, path, priority);
     every(kCheckSeconds, kCheckTimer, [this] {
         if (drawIcon(false)) cancel(kCheckTimer);
@@ -49,7 +49,7 @@ void RemoteImageNode::setImageAnchor(Vec2 anchor) {
 }
 
 void RemoteImageNode::showLoader() {
-    if (hasTimer(kCheckTimer) && !marker) marker = add(processingMarker(0.5f));
+    if (!image && !marker) marker = add(processingMarker(0.5f));
 }
 
 bool RemoteImageNode::drawIcon(bool immediate) {

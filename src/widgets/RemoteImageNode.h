@@ -19,7 +19,7 @@ public:
     void setImageSize(Size size);
     // Which point of the picture lies on the node's origin; at first its centre.
     void setImageAnchor(Vec2 anchor);
-    // A turning marker until the picture is there. With no path there is nothing to wait for, and no marker.
+    // A turning marker until the picture is there.
     void showLoader();
 
 private:

@@ -333,7 +333,7 @@ void RewardNotificationNode::drawButtons() {
         if (collect.value > 0) collect.value += kCountdownGrace;
         collectButton = row->add(StdButtonNode::create(collect.caption));
         collectButton->setTimerValue(collect.value);
-        collectButton->addClickEvent([this] { clickOnClose(); });
+        collectButton->addCloseEvent([this] { clickOnClose(); });
     }
     if (row->children().size() < kMaxButtons) row->add(createShareButton());
 

@@ -1,6 +1,7 @@
 #include "widgets/StdButtonNode.h"
 
 #include "core/HelperLabel.h"
+#include "gameview/HelperUI.h"
 #include "widgets/Pictures.h"
 #include "widgets/RewardAmountNode.h"
 
@@ -113,8 +114,18 @@ void StdButtonNode::showContentUnlessLoading() {
 
 void StdButtonNode::setOpacityButton(int opacity) {
     back->setOpacity(opacity);
+    if (opacity < 255) {
+        HelperUI::fxGrayscale(back);
+    } else {
+        back->setShader(nullptr);
+    }
 }
 
 void StdButtonNode::addClickEvent(Callback callback) {
     if (callback) back->onTap(std::move(callback));
+}
+
+void StdButtonNode::addCloseEvent(Callback callback) {
+    onBackKey(callback);
+    addClickEvent(std::move(callback));
 }

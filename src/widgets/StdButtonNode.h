@@ -6,18 +6,20 @@
 #include "engine/Node.h"
 
 class Label;
+class Sprite;
 
 // The button of dialogs and popups, drawn around its position. It shows a caption or an amount, and may add an icon
-// with a price in gems, a countdown and a turning marker.
+// with a price in gems, a countdown and a turning marker. The first skin is the main action's; the blue one shows an
+// amount that is not for tapping.
 class StdButtonNode : public Node {
 public:
-    enum kColorType : int { kColorGrey = 0, kColorBlue = 1, kColorShare = 2 };
+    enum kColorType : int { kColorMain = 0, kColorBlue = 1, kColorShare = 2 };
 
     static constexpr Size kSize{320, 100};
 
-    static Ref<StdButtonNode> create(kColorType color = kColorGrey);
-    static Ref<StdButtonNode> create(const std::string& caption, kColorType color = kColorGrey);
-    static Ref<StdButtonNode> create(const UserCurrency& amount, kColorType color = kColorGrey);
+    static Ref<StdButtonNode> create(kColorType color = kColorMain);
+    static Ref<StdButtonNode> create(const std::string& caption, kColorType color = kColorMain);
+    static Ref<StdButtonNode> create(const UserCurrency& amount, kColorType color = kColorMain);
 
     // Where button `index` of `count` stands, from the middle of their row.
     static Vec2 placeInRow(std::size_t index, std::size_t count);
@@ -33,15 +35,17 @@ public:
     void showLoader();
     void hideLoader();
 
-    // At 0 the button takes no taps.
+    // Below full opacity the button is out of use, and turns grey; at 0 it takes no taps.
     void setOpacityButton(int opacity);
     void addClickEvent(Callback callback);
+    // For the button that closes a dialog or a popup: the back key presses it as well.
+    void addCloseEvent(Callback callback);
 
 private:
     void initialize(kColorType color);
     void showContentUnlessLoading();
 
-    Node* back = nullptr;
+    Sprite* back = nullptr;
     Weak<Label> caption;
     Weak<Node> rewardAmount;
     Weak<Node> timerBack;

@@ -40,7 +40,8 @@ TEST_F(Sections, TheServerCorrectsThePlayerAfterTaxAndRewards) {
 }
 
 TEST_F(Sections, ASetOfAmountsWithNothingInItKeepsTheWallet) {
-    for (const char* amounts : {"", R"(, "amounts": null)", R"(, "amounts": {})", R"(, "amounts": [5])"}) {
+    for (const char* amounts : {"", R"(, "amounts": null)", R"(, "amounts": {})", R"(, "amounts": [5])",
+                                R"(, "amounts": {"cnt": 5, "x": 1})", R"(, "amounts": {"c": "900", "g": 1.5})"}) {
         serve(std::string(R"("userdata": {"amounts:action": "set")") + amounts + "}");
         EXPECT_EQ(wallet().getCoinsAmount(), 200000) << amounts;
         EXPECT_EQ(wallet().getGemsAmount(), 10) << amounts;

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "backend/HelperLogic.h"
 #include "core/Helper.h"
 #include "core/Shuffle.h"
@@ -11,6 +13,19 @@ TEST(Helper, DrawsFromBothEndsOfARangeOfAnyWidth) {
     EXPECT_THAT(seen, ElementsAre(-1, 0, 1, 2));
     EXPECT_LT(Helper::getRandInt(INT32_MIN, INT32_MAX), 0);
     EXPECT_EQ(Helper::getRandInt(5, 4), 5);
+}
+
+// The game's draws must stay the C library's, number for number, or every seed would play another game.
+TEST(Helper, DrawsTheCLibrarysSequenceFromEverySeed) {
+    for (const long seed : {0L, 1L, 1'767'000'000L, -5L, (1L << 40) + 7}) {
+        srand48(seed);
+        Helper::setRandSeed(seed);
+        for (int draw = 0; draw < 1000; ++draw) ASSERT_EQ(Helper::getRandInt(), lrand48()) << seed << ", " << draw;
+    }
+}
+
+TEST(Helper, StartsWhereTheCLibraryStartsUnseeded) {
+    for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(Helper::getRandInt(), lrand48());
 }
 
 TEST(Helper, ShufflesIntoEveryOrderEquallyOften) {

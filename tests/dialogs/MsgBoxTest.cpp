@@ -181,6 +181,27 @@ TEST(Shop, ATitleKeepsBothItsPriceAndItsCountdown) {
     EXPECT_TRUE(titles.begin()->ends_with(":00"));
 }
 
+TEST(MsgBox, TheRowsStandOnAnAreaAsTallAsTheyAreAndNoShorterThanTheList) {
+    struct Page {
+        const char* rows;
+        float height;
+        float scrollEnd;
+    };
+    const Page pages[] = {
+        {R"({"width": 820, "height": 100}, {"width": 820, "height": 200})", 500, 0},
+        {R"({"width": 820, "height": 450}, {"width": 820, "height": 451})", 901, 401},
+    };
+    Game game;
+    for (const Page& page : pages) {
+        servePage(game, std::string(R"({"items": [)") + page.rows + "]}");
+        openBox(game, "a.custom");
+        EXPECT_EQ(game.find<MsgBoxListNode>()->contentSize(), (Size{820, page.height}));
+        scrollToEnd(game);
+        EXPECT_EQ(scrollPosition(game), page.scrollEnd);
+        game.tap(kClose);
+    }
+}
+
 TEST(MsgBox, TabsAndLinksLeadToOtherBoxes) {
     Game game;
     const auto boxes = [&] { return game.findAll<MsgBoxNode>().size(); };

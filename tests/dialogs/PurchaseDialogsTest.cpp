@@ -8,6 +8,9 @@
 #include "dialogs/UnlockBoxNode.h"
 #include "economy/DealsManager.h"
 #include "economy/LevelManager.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/headless/ManualClock.h"
 #include "platform/StoreKitGateway.h"
 #include "scenes/DummyScene.h"
@@ -49,6 +52,21 @@ kGameplayId firstLockedMachine() {
 
 bool isUnlocked(kGameplayId machine) {
     return LevelManager::manager().isGameplayUnlocked(machine, false);
+}
+
+// Where a picture of a sheet leaves its mark, in frame pixels: its margins are left out.
+Rect ink(const Node& node) {
+    const auto& sprite = static_cast<const Sprite&>(node);
+    return sprite.toWorldTransform().enclose(Engine::frames().find(sprite.name())->content);
+}
+
+bool isInside(const Rect& inner, const Rect& outer) {
+    return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.bottom() >= outer.bottom() &&
+           inner.top() <= outer.top();
+}
+
+bool isGrey(const Node& picture) {
+    return static_cast<const Sprite&>(picture).program() != nullptr;
 }
 
 // From the left: money, coins, gems.
@@ -116,13 +134,26 @@ TEST(PiggyBank, ShowsItsPriceOnceTheStoreIsReadyEvenDuringAStrike) {
     game.host->answer("isProductsAvailable", "NO");
     openPiggyBank(game);
     EXPECT_FALSE(game.shows("$2.99"));
+    EXPECT_TRUE(isGrey(*game.findAll("button-back.png").at(0)));
     game.tap(kPig);
     game.host->methods.erase("isProductsAvailable");
     game.waitFor("$2.99", 0.6);
+    EXPECT_FALSE(isGrey(*game.findAll("button-back.png").at(0)));
 
     game.tap("$2.99");
     game.wait(kStrikeSeconds);
     EXPECT_EQ(payments(game), 1);
+}
+
+// On the widest frame the window has the least room above and below.
+TEST(PiggyBank, ItsBonusAndPriceStandInsideItsBoardOnTheScreen) {
+    Game game;
+    openPiggyBank(game);
+    const Rect board = ink(game.waitFor(kPig));
+    for (const char* button : {"button-back.png", "button-back-blue.png"}) {
+        EXPECT_TRUE(isInside(ink(game.waitFor(button)), board)) << button;
+    }
+    EXPECT_TRUE(isInside(board, {{}, {1280, 720}}));
 }
 
 TEST(PiggyBank, WithTheBackendDownShowsTheErrorAndCloses) {

@@ -72,6 +72,27 @@ TEST_F(DirectorTest, AFadeSwitchesHalfwayTakesNoInputAndLosesNoPush) {
     EXPECT_EQ(after(0), "<b ");
 }
 
+TEST_F(DirectorTest, TheBackKeyGoesToTheFrontMostShownListenerAndOnlyWithoutOneToTheScene) {
+    Node* behind = root.add(make<Node>(), 1);
+    Node* front = root.add(make<Node>(), 2);
+    behind->onBackKey([this] { diary += "behind "; });
+    front->add(make<Node>(), -1)->onBackKey([this] { diary += "under the front "; });
+    const auto press = [this] {
+        director.backKey();
+        return after(0);
+    };
+    after(0);
+    EXPECT_EQ(press(), "under the front ");
+    front->onBackKey([this] { diary += "front "; });
+    EXPECT_EQ(press(), "front ");
+    front->setVisible(false);
+    EXPECT_EQ(press(), "behind ");
+    behind->onBackKey({});
+    EXPECT_EQ(press(), "");
+    behind->remove();
+    EXPECT_EQ(press(), "<root ");
+}
+
 TEST_F(DirectorTest, WorkWaitsWhileItsSceneIsOffStage) {
     int ticks = 0;
     root.every(0.1f, "tick", [&] { ++ticks; });

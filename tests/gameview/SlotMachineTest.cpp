@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "app/GameplayUI.h"
@@ -42,6 +44,41 @@ TEST(SlotMachine, ReelsStopFromLeftToRightOnTheOutcome) {
         expectReelsMatchModel(game, machine);
     }
 }
+
+// Whether the reels turn upwards.
+class ReelStrip : public testing::TestWithParam<bool> {};
+
+TEST_P(ReelStrip, TwelveCellsBringABlurredSymbolForEachCellAboveTheWindowAndEndOnTheOutcome) {
+    Game game{kVeteran};
+    Machine machine{game, kGameplayQuenvath};
+    const int rows = machine.model().logic_slotRowsCount;
+    constexpr int kLength = 12;
+    GameplayUI::I().columnSpinReversed[0] = GetParam() ? 1 : 0;
+    const auto firstColumn = [&] {
+        std::vector<SlotMachineIconNode*> icons = game.findAll<SlotMachineIconNode>();
+        std::erase_if(icons, [](const SlotMachineIconNode* icon) { return icon->getColIndex() != 0; });
+        return icons;
+    };
+    auto* reel = dynamic_cast<SlotMachineLineNode*>(firstColumn().front()->parent()->parent());
+    ASSERT_TRUE(reel);
+
+    reel->doSpinWithLength(kLength);
+    std::multiset<int> strip;
+    for (const SlotMachineIconNode* icon : firstColumn()) {
+        if (icon->getRowIndex() >= rows && icon->getRowIndex() < kLength && icon->tag() == -1) {
+            strip.insert(icon->getRowIndex());
+        }
+    }
+    EXPECT_EQ(strip.size(), static_cast<std::size_t>(kLength - rows));
+    EXPECT_EQ(std::set(strip.begin(), strip.end()).size(), strip.size());
+
+    game.waitUntil("the reel", [&] { return !reel->getIsSpiningInProcess(); });
+    game.wait(0.2);
+    EXPECT_EQ(firstColumn().size(), static_cast<std::size_t>(rows + 1));
+    expectReelsMatchModel(game, machine);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReelStrip, testing::Bool(), [](const auto& info) { return info.param ? "Up" : "Down"; });
 
 TEST(SlotMachine, ACascadePaysOnlyWhenAStepBringsNoWin) {
     Game game{kVeteran};

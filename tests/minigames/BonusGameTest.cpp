@@ -10,8 +10,12 @@
 #include "core/UserStoreManager.h"
 #include "engine/Files.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/drivers/ImageCodec.h"
 #include "engine/headless/SilentAudio.h"
+#include "gameview/BottomBarNode.h"
+#include "gameview/TopBarNode.h"
 #include "minigames/BonusGamePlayScene.h"
 #include "minigames/PokerCardNode.h"
 #include "minigames/PrizeWheelNode.h"
@@ -142,6 +146,17 @@ TEST_F(BonusGame, AnUnknownGameLeavesByItself) {
     EXPECT_TRUE(game.calls(kReport).empty());
 }
 
+TEST_F(BonusGame, NoGameKeepsTheSceneWithItsBackgroundAndBothBars) {
+    SceneManager::manager().runSceneBonusGamePlay(kBonusGameUndefined, nullptr, 1, {});
+    BonusGamePlayScene& scene = game.waitForScene<BonusGamePlayScene>();
+    game.wait(3);
+    EXPECT_EQ(game.scene(), &scene);
+    EXPECT_TRUE(scene.objTopBar()->isVisible());
+    EXPECT_TRUE(scene.objBottomBar()->isVisible());
+    EXPECT_TRUE(game.shows("background-default.jpg"));
+    EXPECT_TRUE(game.calls(kReport).empty());
+}
+
 TEST_F(BonusGame, NineCardsPayTheFirstThreeTimesAMultiplierThatVideosRaiseByTwoAtMost) {
     openBonusGame(game, kBonusGameNineCards);
     for (const char* label : {"1.25x", "1.5x", "1.75x", "2x", "2.25x", "2.5x", "2.75x", "3x"}) {
@@ -205,6 +220,26 @@ TEST_F(BonusGame, TheWheelOfFortuneAdvertisesOnlyWithALinkAndStopsByItself) {
         game.wait(4);
         collectBonusPrize(game);
     }
+}
+
+// The narrowest frame leaves the least room beside the wheel. Its gilded rim keeps within 0.95 of the picture's half
+// width, and the rest is shadow.
+TEST(WheelOfFortune, ItsStoreBadgeStandsClearOfTheWheelAndOnTheScreen) {
+    constexpr Size kFrame{1024, 768};
+    Game game{{.frame = kFrame}};
+    Screens::current().setWheelPromoParams("gp", "com.example.other", "");
+    openBonusGame(game, kBonusGameWheelOfFortune, 0);
+    game.wait(7);
+
+    const Node& wheel = game.waitFor("wheel-of-fortune/back.png");
+    const Vec2 hub = wheel.toWorld(wheel.center());
+    const float rim = 0.95f * (wheel.toWorld({0, wheel.height() / 2}) - hub).length();
+    const auto& badge = static_cast<const Sprite&>(game.waitFor("available-googleplay.png"));
+    const Rect ink = badge.toWorldTransform().enclose(Engine::frames().find(badge.name())->content);
+
+    const Vec2 nearest{std::clamp(hub.x, ink.left(), ink.right()), std::clamp(hub.y, ink.bottom(), ink.top())};
+    EXPECT_GT((nearest - hub).length(), rim);
+    EXPECT_LE(ink.right(), kFrame.width);
 }
 
 // With a base of 5 the plain sectors hold 10, 20 and 30 coins, among others.

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <map>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
+#include "engine/headless/ManualClock.h"
 #include "slot/ModelLevel.h"
 #include "support/BonusPlayer.h"
 #include "support/Game.h"
@@ -59,6 +62,25 @@ TEST_P(FindPairs, PaysTheTotalBetTimesThePairsThatWereOpened) {
         collectBonusPrize(game);
         EXPECT_EQ(game.coins(), coins + 270 * sum);
     }
+}
+
+TEST_P(FindPairs, HandsThePrizeOverOneAndAHalfSecondsAfterTheLastTileHasTurned) {
+    openBonusGame(game, GetParam().id);
+    for (int pair = 0; pair < GetParam().pairs; ++pair) {
+        openTile();
+        openTile();
+        game.wait(3.5);
+    }
+    std::map<const Node*, double> turned; // when each hidden tile began to shrink
+    game.waitUntil("the report", [&] {
+        for (const Node* tile : game.findAll("icon-hidden.png")) {
+            if (tile->scale() < 0.54f) turned.try_emplace(tile, game.clock->now());
+        }
+        return !game.calls("a.bonusgame.complete").empty();
+    });
+    ASSERT_EQ(turned.size(), GetParam().tiles - 2 * GetParam().pairs);
+    const double lastTurn = std::ranges::max(turned | std::views::values);
+    EXPECT_NEAR(game.clock->now() - lastTurn, 1.5, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(

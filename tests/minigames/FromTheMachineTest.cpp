@@ -1,5 +1,14 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
+#include "backend/Keys.h"
+#include "backend/Seals.h"
+#include "backend/SyncManager.h"
+#include "common/Paths.h"
+#include "core/UserStoreManager.h"
+#include "engine/MenuItem.h"
+#include "engine/headless/ScriptedHttp.h"
 #include "minigames/BonusGameNusqethNode.h"
 #include "minigames/BonusGamePlayScene.h"
 #include "minigames/DoubleGameNusqethNode.h"
@@ -89,6 +98,19 @@ TEST(Jackpot, TheLocalBackendBringsOneToWhoeverKeepsBettingHigh) {
     game.waitFor("button-jackpot.png", 10);
 }
 
+// The prize of the one jackpot wheel that the machine has reported, and that has come into the wallet since `before`.
+std::int64_t expectOneWheelPaid(const Game& game, kGameplayId machine, std::int64_t before) {
+    const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
+    EXPECT_EQ(reports.size(), 1u);
+    if (reports.size() != 1) return 0;
+    EXPECT_EQ(reports[0].at("bgcid"), "501");
+    EXPECT_EQ(reports[0].at("bgcjpgpid"), std::to_string(machine));
+    EXPECT_NE(reports[0].at("bgcjpid"), "999") << "a consolation, though the machine has a jackpot";
+    const std::int64_t prize = std::stoll(reports[0].at("bgcbrc"));
+    EXPECT_EQ(game.coins(), before + prize);
+    return prize;
+}
+
 TEST(Jackpot, AMachineLeftWhileItsJackpotCelebratesStillPaysTheWheel) {
     Game game{{.coins = 1'000'000, .level = 60}};
     Machine machine{game, kGameplayNusqeth};
@@ -104,13 +126,72 @@ TEST(Jackpot, AMachineLeftWhileItsJackpotCelebratesStillPaysTheWheel) {
     game.tap("ui-topbar/btn-close.png");
     game.wait(2);
     EXPECT_FALSE(game.scene<BonusGamePlayScene>());
-    const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].at("bgcid"), "501");
-    EXPECT_EQ(reports[0].at("bgcjpgpid"), "1010");
-    const std::int64_t prize = std::stoll(reports[0].at("bgcbrc"));
-    EXPECT_GE(prize, 2'000'000) << "the wheel's least";
-    EXPECT_EQ(game.coins(), before + prize);
+    EXPECT_GE(expectOneWheelPaid(game, kGameplayNusqeth, before), 2'000'000) << "the wheel's least";
 }
+
+// A moment of the jackpot wheel, from when its scene has come, and a reply of the server that then replaces the scenes.
+struct WheelCut {
+    const char* name;
+    void (*reach)(Game&);
+    const char* reply;
+};
+
+void PrintTo(const WheelCut& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
+// The next call of the game's backend gets a reply with these sections in place of the backend's. Pictures are no
+// calls.
+void answerNextCall(Game& game, const std::string& sections) {
+    const local::Json reply = local::Json::parse(R"({"status": "success", )" + sections + "}");
+    const std::string body = local::sign(reply, local::Keys::read(kDefaultSettings).response).dump();
+    game.http->responder = [&game, body, isAnswered = false](const HttpRequest& request) mutable {
+        if (!request.form || std::exchange(isAnswered, true)) return game.askBackend(request);
+        return HttpResponse{.succeeded = true, .status = 200, .body = body};
+    };
+}
+
+constexpr const char* kDisconnect = R"("globalAction": "disconnect")";
+constexpr const char* kBannersBack = R"("userdata": {"fx:nob": "off"})";
+
+const WheelCut kWheelCuts[] = {
+    {"BeforeItShows", [](Game&) {}, kBannersBack},
+    {"WhileItsSectorsAppear",
+     [](Game& game) {
+         game.waitFor("button-jackpot.png");
+         game.wait(1);
+     },
+     kDisconnect},
+    {"WhileItTurns",
+     [](Game& game) {
+         game.waitUntil(
+             "the wheel's button", [&] { return game.find<MenuItem>() && game.find<MenuItem>()->isEnabled(); }, 10);
+         game.tap("button-jackpot.png");
+         game.wait(1);
+     },
+     kBannersBack},
+    {"AfterItsEnd", playBonusGame, kDisconnect},
+};
+
+class JackpotWheelCut : public testing::TestWithParam<WheelCut> {};
+
+// The local backend gives this machine its jackpot with every reply.
+TEST_P(JackpotWheelCut, PaysAndReportsThePrizeOnce) {
+    Game game{{.coins = 1'000'000, .level = 60}};
+    Machine machine{game, kGameplayPellimar};
+    UserStoreManager::manager().setFeatureEnabled_noBnrAds(true); // for the server to turn the banner back on
+    machine.spin(machine.gridFor(kSpecialWinActionJackpot));
+    game.waitUntil("the jackpot game", [&] { return game.scene<BonusGamePlayScene>() != nullptr; });
+    const std::int64_t before = game.coins();
+
+    GetParam().reach(game);
+    answerNextCall(game, GetParam().reply);
+    SyncManager::manager().syncSendRequest("a.sync");
+    game.wait(3);
+    EXPECT_FALSE(game.scene<BonusGamePlayScene>());
+    EXPECT_GT(expectOneWheelPaid(game, kGameplayPellimar, before), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JackpotWheelCut, testing::ValuesIn(kWheelCuts));
 
 } // namespace

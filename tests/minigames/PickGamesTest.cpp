@@ -8,7 +8,9 @@
 #include "core/SoundsManager.h"
 #include "economy/DealsManager.h"
 #include "engine/headless/SilentAudio.h"
+#include "minigames/BonusGameGrevholmNode.h"
 #include "minigames/BonusGamePlayScene.h"
+#include "minigames/BonusGamePumbrelNode.h"
 #include "slot/ModelLevel.h"
 #include "slot/RewardManager.h"
 #include "support/BonusPlayer.h"
@@ -200,6 +202,18 @@ TEST_F(PickGames, GravesAndCoffinsPayTwiceForSureAndNothingForTheStop) {
         }
         EXPECT_TRUE(paidPicks.contains(2) && paidPicks.contains(5));
     }
+}
+
+TEST(GravesAndCoffins, OnlyTheFiveObjectsAndTheirFiveResultsHaveAPlace) {
+    for (const int number : {-1, 0, 6}) {
+        EXPECT_EQ(BonusGameGrevholmNode::getGravePosition(number), Vec2{}) << number;
+        EXPECT_EQ(BonusGameGrevholmNode::getHandPosition(number, 3), Vec2{}) << number;
+        EXPECT_EQ(BonusGamePumbrelNode::getCoffinPosition(number), Vec2{}) << number;
+    }
+    EXPECT_EQ(BonusGameGrevholmNode::getHandPosition(1, 2), (Vec2{-342 + 5 + 25, -103 + 18 - 52}));
+    EXPECT_EQ(BonusGameGrevholmNode::getHandPosition(5, 4), (Vec2{379 + 15 + 25, 115 + 18 - 40}));
+    EXPECT_EQ(BonusGameGrevholmNode::getHandPosition(3, 0), (Vec2{97 - 8, -59 + 10}));
+    EXPECT_EQ(BonusGamePumbrelNode::getCoffinPosition(1), (Vec2{-480, 0}));
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 #include "app/CfgGameplay.h"
 #include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
+#include "desktop/Overlay.h"
 #include "dialogs/UnlockBoxNode.h"
 #include "economy/TreasureSlotsManager.h"
+#include "engine/ClipNode.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/headless/MemoryStore.h"
 #include "engine/headless/ScriptedHttp.h"
 #include "gameview/BottomBarNode.h"
@@ -13,6 +17,7 @@
 #include "minigames/BonusGameWheelOfFortuneNode.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/RewardLevelUpScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SceneManager.h"
 #include "support/BonusPlayer.h"
@@ -22,6 +27,15 @@
 #include "widgets/GameIconsListNode.h"
 
 namespace {
+
+// Depth first, the first below `node` that passes.
+const Node* findBelow(const Node& node, const std::function<bool(const Node&)>& passes) {
+    for (const Ref<Node>& child : node.children()) {
+        if (passes(*child)) return child.get();
+        if (const Node* found = findBelow(*child, passes)) return found;
+    }
+    return nullptr;
+}
 
 // Requests for the action stay on their way until it is called again with none.
 void withhold(Game& game, const std::string& action) {
@@ -99,34 +113,60 @@ TEST(Lobby, LeavingBeforeABoughtBonusGameOpensRefundsItsPrice) {
     EXPECT_FALSE(game.shows("bonusgameicons/wheel-of-fortune.png"));
 }
 
-TEST(Lobby, ABonusGameCutShortGivesBackItsPointsAndTakesBackItsExperience) {
-    Game game{{.bonusPoints = 500, .online = false}};
+// Where the player stands when buying a bonus game: halfway through a level, or so near its end that the purchase
+// reaches the next one. From the tenth level to the eleventh a bonus point comes to buy less experience, so that only
+// what the purchase gave may go back.
+struct Standing {
+    const char* name;
+    int level;
+    bool isAtTheEnd;
+};
+
+void PrintTo(const Standing& standing, std::ostream* out) {
+    *out << standing.name;
+}
+
+class BonusGameCutShort : public testing::TestWithParam<Standing> {};
+
+TEST_P(BonusGameCutShort, GivesBackItsPointsAndTakesBackItsExperienceButNoLevel) {
+    const Standing& standing = GetParam();
+    Game game{{.bonusPoints = 500, .level = standing.level, .online = false}};
     PlexoraBasicGateway& player = PlexoraBasicGateway::gateway();
-    const std::int64_t experience = player.getLimitExperienceForLevel(1) / 2;
-    player.setLevelExperience(experience);
+    const std::int64_t limit = player.getLimitExperienceForLevel(standing.level);
+    const std::int64_t experience = standing.isAtTheEnd ? limit - 1 : limit / 2;
     const auto buy = [&] {
+        player.setLevel(standing.level);
+        player.setLevelExperience(experience);
         game.tap("btn-bonus-games.png");
         game.wait(1);
         game.tap("bonusgameicons/wheel-of-fortune.png");
+        if (standing.isAtTheEnd) game.waitForScene<RewardLevelUpScene>();
     };
     const auto expectUndone = [&](const char* when) {
         EXPECT_EQ(game.bonusPoints(), 500) << when;
-        EXPECT_EQ(player.getLevel(), 1) << when;
-        EXPECT_EQ(player.getLevelExperience(), experience) << when;
+        EXPECT_EQ(player.getLevel(), standing.level + (standing.isAtTheEnd ? 1 : 0)) << when;
+        EXPECT_EQ(player.getLevelExperience(), standing.isAtTheEnd ? 0 : experience) << when;
     };
 
     buy();
     game.wait(1);
-    game.tap("ui-topbar/btn-close.png");
+    SceneManager::manager().runSceneMainMenu();
     game.wait(4);
     expectUndone("left before it opened");
 
     buy();
+    game.waitUntil("the level's reward collected", [&] {
+        if (game.shows("Collect")) game.tap("Collect");
+        return !game.scene<RewardLevelUpScene>();
+    });
     expectWheelOfFortune(game);
     SceneManager::manager().runSceneMainMenu();
     game.wait(4);
     expectUndone("left before it ended");
 }
+
+INSTANTIATE_TEST_SUITE_P(, BonusGameCutShort,
+                         testing::Values(Standing{"WithinALevel", 1, false}, Standing{"PastALevel", 10, true}));
 
 TEST(Lobby, ABonusGameIsPaidForOnceAndNeedsItsWholePrice) {
     Game game{{.level = 30, .online = false}};
@@ -145,6 +185,25 @@ TEST(Lobby, ABonusGameIsPaidForOnceAndNeedsItsWholePrice) {
     UserStoreManager::manager().setBonusPointsAmount(price - 1);
     game.tap("bonusgameicons/wheel-of-fortune.png");
     game.waitFor("Cannot Start Bonus Game", 5);
+}
+
+// Rather than peep out around the panels that stand to its left.
+TEST(Lobby, WhatScrollsPastTheListsLeftEdgeIsCutThere) {
+    Game game{{.online = false}};
+    game.swipe({1100, 450}, {500, 450});
+    game.wait(3);
+    const auto* list = game.find<GameIconsListNode>();
+    const Vec2 edge = list->toWorld({});
+    for (const GameIconNode* icon : game.findAll<GameIconNode>()) {
+        const ClipNode* clip = nullptr;
+        for (const Node* node = icon->parent(); node && !clip; node = node->parent()) {
+            clip = dynamic_cast<const ClipNode*>(node);
+        }
+        ASSERT_TRUE(clip);
+        const float y = icon->toWorld(icon->center()).y;
+        EXPECT_FALSE(clip->admitsTouch({edge.x - 4, y}));
+        EXPECT_TRUE(clip->admitsTouch({edge.x + 4, y}));
+    }
 }
 
 TEST(Lobby, AnotherAppsRewardIsPaidThoughTheLobbyWasLeft) {
@@ -226,6 +285,35 @@ TEST(ExitAlert, OffersAFreeSpinToThePoorEvenWhenAnsweredLate) {
     game.wait(1);
     game.host->press("Get FREE SPIN!");
     expectWheelOfFortune(game);
+}
+
+// The desktop's window draws the alert with the game's own pictures, and a click on a button answers it.
+TEST(ExitAlert, TheDesktopDrawsItInTheGamesDressAndAClickAnswersIt) {
+    Game game{{.coins = 10'000, .online = false}};
+    game.backKey();
+    Overlay overlay;
+    overlay.open(game.host->dialog.value());
+
+    const auto shows = [&](const std::string& picture) {
+        return findBelow(overlay.current(), [&](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            return sprite && sprite->name() == picture;
+        });
+    };
+    EXPECT_TRUE(shows("desktop/prompt-back.png"));
+    EXPECT_TRUE(shows("desktop/prompt-button.png"));
+
+    const Node* yes = findBelow(overlay.current(), [](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label && label->text() == "Yes";
+    });
+    ASSERT_TRUE(yes);
+    const Vec2 click = yes->toWorld(yes->center());
+    overlay.press(click);
+    overlay.release(click);
+    EXPECT_FALSE(overlay.isModal());
+    game.waitUntil(
+        "the exit", [&] { return game.host->exitStatus() == 0; }, 1);
 }
 
 TEST(ExitAlert, LeavesOnlyOnYesAndSavesFirst) {

@@ -148,6 +148,44 @@ TEST_F(WinEvaluatorTest, AChainAddsUpAndIsBoostedWhenItCloses) {
     EXPECT_THAT(specials(), ElementsAre(kSpecialWinActionBoost, kSpecialWinActionBigWin));
 }
 
+TEST_F(WinEvaluatorTest, PaylinesAreReadAfreshWhenTheTableChanges) {
+    pay("111--", 5);
+    EXPECT_EQ(spinLine("11123").winLines.at(0).line.number, 1);
+
+    LinesManager& lines = LinesManager::manager();
+    lines.clearLines();
+    lines.setLinesLimit(3);
+    for (const char* pattern : {"00000", "11111", "22222"}) lines.pushLine(pattern);
+    const auto& result = spinLine("11123");
+    ASSERT_EQ(result.winLines.size(), 1);
+    EXPECT_EQ(result.winLines[0].line.number, 2);
+    EXPECT_EQ(result.winLines[0].line.pattern, "11111");
+}
+
+// A thousand ways through five columns of four: every line pays on a grid of one symbol, and only one on a grid that
+// holds the symbol once in each column.
+TEST_F(WinEvaluatorTest, EveryWayThroughALargeGridIsFound) {
+    model.logic_slotRowsCount = 4;
+    LinesManager::manager().buildLinesTable_allVariants(5, 4);
+    model.state_linesCount = 1024;
+    pay("11111", 1);
+
+    const auto& result = spin(std::string(20, '1'));
+    ASSERT_EQ(result.winLines.size(), 1024);
+    EXPECT_EQ(result.winLines[1000].line.number, 1001);
+    EXPECT_EQ(result.totalWin, 10 * 1024);
+
+    // Rows 3, 2, 1, 0 and 3 make way 3 + 2 x 4 + 1 x 16 + 3 x 256, the 796th.
+    spin(
+        "22212"
+        "22122"
+        "21222"
+        "12221");
+    ASSERT_EQ(result.winLines.size(), 1);
+    EXPECT_EQ(result.winLines[0].line.number, 796);
+    EXPECT_EQ(result.winLines[0].line.pattern, "32103");
+}
+
 // On Dontasco this also shows that no bomb of an earlier attempt hides a line.
 TEST_F(WinEvaluatorTest, EveryMachinePaysWhatItsGridShows) {
     for (int id = kGameplayQuenvath; id <= kGameplayGemmora; ++id) {

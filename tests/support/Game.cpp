@@ -53,6 +53,7 @@ bool isNamed(const Node& node, const std::string& name) {
 Game::Game(const GameSetup& setup) : online(setup.online), showsPopups(setup.showsPopups) {
     if (const auto error = BuildSettings::load(kDefaultSettings)) throw std::runtime_error(*error);
     const auto files = std::make_shared<Files>(kDefaultAssets, data.path());
+    if (!files->exists(kAssetsMark)) throw std::runtime_error(kNoAssets);
     clock = std::make_shared<ManualClock>();
     host = std::make_shared<PlayedHost>(setup.package.empty() ? AppConfig::kFreeClubPackage : setup.package);
     audio = std::make_shared<SilentAudio>(files);

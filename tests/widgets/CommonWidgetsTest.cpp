@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SoundsManager.h"
+#include "core/UserStoreManager.h"
 #include "economy/IAP.h"
 #include "engine/Sprite.h"
 #include "slot/JackpotSimpleManager.h"
@@ -9,6 +10,8 @@
 #include "widgets/ContentLockerNode.h"
 #include "widgets/HelperIAP.h"
 #include "widgets/JackpotBadgeNode.h"
+#include "widgets/Pictures.h"
+#include "widgets/RemoteImageNode.h"
 #include "widgets/RewardAmountNode.h"
 
 namespace {
@@ -63,6 +66,30 @@ TEST_F(Widgets, ALockerSwallowsTapsUntilItsMessageIsAnswered) {
     game.tap("ui-topbar/dropmenu/item-sound-on.png");
     EXPECT_FALSE(SoundsManager::manager().isSoundsEnabled());
     EXPECT_TRUE(game.shows("ui-topbar/dropmenu/item-sound-off.png"));
+}
+
+TEST_F(Widgets, TheGemPartsShowWhileTheBalancesWaitForTheBackend) {
+    UserStoreManager& wallet = UserStoreManager::manager();
+    wallet.setGemPartsAmount(wallet.getGemPartsLimit() / 2);
+    BareScene::open(game);
+    game.wait(1);
+    EXPECT_FALSE(game.shows("ui-topbar/btn-gems.png"));
+    const Node* parts = game.find("ui-topbar/progress-gems.png");
+    ASSERT_TRUE(parts);
+    EXPECT_NEAR(parts->scaleX(), 0.5, 0.05);
+}
+
+TEST_F(Widgets, ARemotePictureWithNowhereToBeKeptStillShowsItsLoader) {
+    BareScene& scene = BareScene::open(game);
+    RemoteImageNode* image =
+        scene.add(RemoteImageNode::create("avatar.png", "", LoadImageQueueStruct::kPriorityHigh), scene.center());
+    image->showLoader();
+    game.wait(1.5);
+    const auto isMarker = [](const Ref<Node>& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node.get());
+        return sprite && sprite->name() == kProcessingMarker;
+    };
+    EXPECT_TRUE(std::ranges::any_of(image->children(), isMarker));
 }
 
 TEST_F(Widgets, APurchaseThatFailsAtOnceLeavesNoLocker) {

@@ -14,10 +14,10 @@ GameSetup Camera::setup(GameSetup wanted) const {
     return wanted;
 }
 
-void Camera::shoot(const std::string& name) const {
+void Camera::shoot(const std::string& name, Node* above) const {
     if (!name.starts_with(only)) return;
     const std::string path = folder + '/' + name + ".png";
-    Engine::director().draw();
+    Engine::director().draw(above);
     if (!display->savePng(path)) throw std::runtime_error("cannot write " + path);
 }
 

@@ -17,8 +17,8 @@ public:
     // The set-up for the tour's game, so that it draws for this camera.
     GameSetup setup(GameSetup wanted = {}) const;
 
-    // Saves what the game shows now as "<name>.png".
-    void shoot(const std::string& name) const;
+    // Saves what the game shows now as "<name>.png", with what the host draws above it.
+    void shoot(const std::string& name, Node* above = nullptr) const;
 
 private:
     std::string folder;

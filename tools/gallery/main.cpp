@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "common/CommandLine.h"
+#include "common/Paths.h"
 #include "common/Processes.h"
 #include "gallery/Camera.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     };
     if (width < height) return refuse("the game is played in landscape only");
     if (jobs.empty()) return refuse("no picture's name begins with '" + only + "'");
+    if (!std::filesystem::exists(std::filesystem::path(kDefaultAssets) / kAssetsMark)) return refuse(kNoAssets);
     std::error_code error;
     std::filesystem::create_directories(out, error);
     if (error) return refuse("cannot make the folder " + out);

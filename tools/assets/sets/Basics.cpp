@@ -4,6 +4,8 @@ namespace art {
 namespace {
 
 constexpr Size kButton{320, 100};
+// Where a standard button's face lies in its picture. The margin lets a dialog hold its buttons inside its frame.
+constexpr Box kButtonFace{10, 10, 300, 80};
 constexpr Size kToken{72, 72};
 
 // The shackle's lift in each frame: it opens, and the game plays the frames back and forth to rattle it.
@@ -36,12 +38,12 @@ void processingMarker(Picture& p) {
 }
 
 void shareButton(Picture& p) {
-    button(p, p.box(), {.tone = kSapphire});
-    const Vec2 hub{33, 47};
-    const Vec2 upper{53, 35};
-    const Vec2 lower{53, 59};
+    button(p, kButtonFace, {.tone = kSapphire});
+    const Vec2 hub{41, 47};
+    const Vec2 upper{61, 35};
+    const Vec2 lower{61, 59};
     const Effects outlined{.outline = {1.5f, kSapphire.deep}};
-    p.layer(Box::around({43, 47}, 44), outlined, [&](Picture& layer) {
+    p.layer(Box::around({51, 47}, 44), outlined, [&](Picture& layer) {
         layer.stroke(Path::line({upper, hub, lower}), 3.5f, kShine);
         for (const Vec2 node : {hub, upper, lower}) layer.fill(Path::circle(node, 6), kShine);
     });
@@ -61,11 +63,23 @@ void gemsPriceIcon(Picture& p) {
     numberDisc(p, Box::around(p.box().center() + Vec2{20, -23}, 32, 26));
 }
 
+// The wheel of fortune hangs this badge by its middle over the wheel's lower right, so the badge itself stands in the
+// picture's right end, beyond the rim, and the rest is clear.
+constexpr Box kStoreBadge{216, 0, 92, 96};
+
 void storeBadge(Picture& p, const std::string& store) {
-    panel(p, p.box(), {.tone = Tone::of(0x2c2a3c), .metal = kSilver, .border = 4});
-    figure(p, "shopping-bags", {16, 13, 50, 50});
-    paragraph(p, "Available on", {74, 14, 136, 18}, 15, {.align = 0});
-    paragraph(p, store, {74, 32, 136, 30}, 27, {.face = Face::bold, .align = 0});
+    const Box box = kStoreBadge;
+    panel(p, box, {.tone = Tone::of(0x2c2a3c), .metal = kSilver, .border = 4, .radius = 14});
+    figure(p, "shopping-bags", Box::around(box.at(0.5f, 0.3f), 38));
+    paragraph(p, "AVAILABLE ON", {box.x + 6, box.y + 50, box.w - 12, 14}, 11, {});
+    paragraph(p, store, {box.x + 6, box.y + 64, box.w - 12, 22}, 17, {.face = Face::bold});
+}
+
+// An amount that is shown and not tapped: sunk into the panel, with no gloss to invite a finger.
+void amountPlate(Picture& p) {
+    const Box box = kButtonFace.inset(3);
+    well(p, box, kSapphire, box.h / 2);
+    frame(p, box.inset(-3), {.width = 6, .radius = box.h / 2 + 3});
 }
 
 void gemPart(Picture& p, float phase) {
@@ -116,13 +130,15 @@ void addCurrencies(const Sheet& sheet) {
 }
 
 void addButtons(const Sheet& sheet) {
-    sheet.add("button-back.png", kButton, [](Picture& p) { button(p, p.box(), {.tone = kSlate, .metal = kSilver}); });
-    sheet.add("button-back-blue.png", kButton, [](Picture& p) { button(p, p.box(), {.tone = kSapphire}); });
+    // The main action's green: a button that can't be pressed yet is turned grey by the game.
+    sheet.add("button-back.png", kButton, [](Picture& p) { button(p, kButtonFace, {.tone = kEmerald}); });
+    sheet.add("button-back-blue.png", kButton, amountPlate);
     sheet.add("button-back-blue-sharefb.png", kButton, shareButton);
     sheet.add("button-icon-gems.png", {88, 88}, gemsPriceIcon);
     sheet.add("button-timer-back.png", {52, 52}, [](Picture& p) { numberDisc(p, p.box().inset(7).moved(1, 0)); });
-    sheet.add("available-appstore.png", {224, 76}, [](Picture& p) { storeBadge(p, "App Store"); });
-    sheet.add("available-googleplay.png", {224, 76}, [](Picture& p) { storeBadge(p, "Google Play"); });
+    const Size badge{kStoreBadge.x + kStoreBadge.w, kStoreBadge.h};
+    sheet.add("available-appstore.png", badge, [](Picture& p) { storeBadge(p, "App Store"); });
+    sheet.add("available-googleplay.png", badge, [](Picture& p) { storeBadge(p, "Google Play"); });
 }
 
 void addBasics(Package& package) {

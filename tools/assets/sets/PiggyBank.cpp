@@ -49,21 +49,30 @@ void pig(Picture& p) {
     frame(p, savings.inset(-4), {.width = 7, .radius = 40});
 }
 
+// The window's buttons stand 278 below its middle and reach 465 to either side, so the board spreads to hold them, and
+// the picture is as much taller again at the top to keep its middle where the game centres it.
+constexpr Size kBack{960, 680};
+constexpr float kBoardBottom = 331; // below the middle
+constexpr float kLift = (kBack.height - 640) / 2;
+
 void back(Picture& p) {
-    const Box board{24, 14, 912, 596};
-    panel(p, board, {.tone = kTeal, .border = 18, .radius = 48, .bulbs = 48});
+    const float middle = kBack.height / 2;
+    const Box board{2, middle - 306, kBack.width - 4, 306 + kBoardBottom};
+    panel(p, board, {.tone = kTeal, .border = 14, .radius = 48, .bulbs = 48});
     p.clipped(Path::rect(board.inset(26), 30), [&](Picture&) {
-        sunburst(p, Box::around({490, 320}, 1100, 760), kTeal.light.alpha(0.45f), 20);
-        glow(p, Box::around({490, 522}, 620, 80), kShade.alpha(0.9f));
+        sunburst(p, Box::around({490, middle}, 1100, 800), kTeal.light.alpha(0.45f), 20);
+        glow(p, Box::around({490, middle + 202}, 620, 80), kShade.alpha(0.9f));
     });
-    coinPile(p, {150, 400, 220, 105}, 3);
-    coinPile(p, {640, 390, 240, 115}, 5);
-    pig(p);
-    sparkles(p, {720, 130, 170, 240}, 5, 18, 3);
-    caption(p, "Every bet that you make fills it up!", Box::around({480, 556}, 280, 20), {.face = Face::bold});
-    caption(p, "PLUS A BONUS", Box::around({185, 531}, 220, 24), {.color = kGold.light});
-    caption(p, "BREAK IT FOR", Box::around({775, 531}, 220, 24), {.color = kGold.light});
-    ribbon(p, {200, 0, 560, 116}, {.tone = kRose, .text = "PIGGY BANK"});
+    p.posed({.offset = {0, kLift}}, [&](Picture&) {
+        coinPile(p, {150, 400, 220, 105}, 3);
+        coinPile(p, {640, 390, 240, 115}, 5);
+        pig(p);
+        sparkles(p, {720, 130, 170, 240}, 5, 18, 3);
+        caption(p, "Every bet that you make fills it up!", Box::around({480, 556}, 280, 20), {.face = Face::bold});
+        caption(p, "PLUS A BONUS", Box::around({185, 531}, 220, 24), {.color = kGold.light});
+        caption(p, "BREAK IT FOR", Box::around({775, 531}, 220, 24), {.color = kGold.light});
+        ribbon(p, {200, 0, 560, 116}, {.tone = kRose, .text = "PIGGY BANK"});
+    });
 }
 
 // It leans so that its face meets the crack when the game has turned it by 20 degrees.
@@ -99,7 +108,7 @@ void crack(Picture& p) {
 
 void addPiggyBank(Package& package) {
     const Sheet sheet = package.sheet("ui-piggy").under("ui-piggy/");
-    sheet.add("back.png", {960, 640}, back);
+    sheet.add("back.png", kBack, back);
     sheet.add("hammer.png", {540, 540}, hammer);
     sheet.add("crack.png", {290, 290}, crack);
     sheet.add("btn-close.png", {76, 76}, [](Picture& p) { closeBadge(p, p.box()); });

@@ -1,0 +1,206 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "app/CfgGameplay.h"
+#include "backend/InAppNotificationsManager.h"
+#include "backend/Keys.h"
+#include "backend/Seals.h"
+#include "backend/ServerQueryManager.h"
+#include "common/Paths.h"
+#include "dialogs/DailyRewardsNode.h"
+#include "dialogs/DealBannerNode.h"
+#include "dialogs/HelperAppRate.h"
+#include "dialogs/InAppNotificationNode.h"
+#include "dialogs/MsgBoxNode.h"
+#include "dialogs/PiggyBoxNode.h"
+#include "dialogs/RatePromptNode.h"
+#include "dialogs/UnlockBoxNode.h"
+#include "economy/LevelManager.h"
+#include "engine/headless/ScriptedHttp.h"
+#include "gameview/RulesbookBarNode.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/RewardScene.h"
+#include "scenes/RewardedVideoPlayerScene.h"
+#include "scenes/SceneManager.h"
+#include "support/Machine.h"
+#include "support/MessageBox.h"
+#include "support/PlayedHost.h"
+#include "support/Popups.h"
+#include "widgets/RewardNotificationNode.h"
+
+namespace {
+
+const GameSetup kPlayer{.coins = 5'000'000, .gems = 50, .level = 300};
+
+enum Outcome { kCloses, kStays, kStaysAndAsksToExit };
+
+// Something that is opened on the screen by the player or by the game, and how to tell that it is still there.
+struct OnTop {
+    const char* name;
+    GameSetup setup;
+    std::function<void(Game&)> open;
+    std::function<bool(const Game&)> isThere;
+    Outcome outcome;
+};
+
+void PrintTo(const OnTop& onTop, std::ostream* out) {
+    *out << onTop.name;
+}
+
+void serveBoxWithoutClose(Game& game) {
+    const local::Json page = local::Json::parse(R"({"isHideCloseButton": true, "items": [{"width": 820}]})");
+    const local::Json reply = local::Json::Object{{"status", "success"}, {"msgBoxContainer", page}};
+    const std::string body = local::sign(reply, local::Keys::read(kDefaultSettings).response).dump();
+    game.http->responder = [&game, body](const HttpRequest& request) {
+        if (request.url.find("action=a.custom&") == std::string::npos) return game.askBackend(request);
+        return HttpResponse{.succeeded = true, .status = 200, .body = body};
+    };
+    openBox(game, "a.custom");
+}
+
+void announce(bool isClosable) {
+    InAppNotificationStruct notification;
+    notification.title = "News";
+    notification.showCloseButton = isClosable;
+    InAppNotificationsManager::manager().showNotification(notification, false);
+}
+
+kGameplayId firstLockedMachine() {
+    return *std::ranges::find_if(CfgGameplay::cfg().gameplayIds,
+                                 [](kGameplayId id) { return LevelManager::manager().isGameplayLocked(id, true); });
+}
+
+void openMachine(Game& game) {
+    game.openMachine(kGameplayQuenvath);
+    game.wait(1);
+}
+
+void winFreeSpins(Game& game) {
+    Machine machine{game, kGameplayQuenvath};
+    machine.spin(machine.gridFor(kSpecialWinActionFreeSpins));
+    machine.waitFor(SlotMachineNode::kStateShowingSpecial);
+    game.waitFor("Collect");
+}
+
+// A video that starts and never ends.
+void watchEndlessVideo(Game& game) {
+    game.host->answer("rewardedVideoDoAction", "1");
+    SceneManager::manager().runSceneRewardedVideoPlayer([](bool) {});
+    game.waitForScene<RewardedVideoPlayerScene>();
+}
+
+bool isBoxThere(const Game&) {
+    return MsgBoxNode::isShowingNow();
+}
+
+const OnTop kOnTop[] = {
+    {"NothingInTheLobby", kPlayer, [](Game&) {},
+     [](const Game& game) { return game.scene<MainMenuScene>() != nullptr; }, kStaysAndAsksToExit},
+    {"Shop", kPlayer, [](Game& game) { openBox(game, "a.shop:coins"); }, isBoxThere, kCloses},
+    {"BoxWithoutClose", kPlayer, serveBoxWithoutClose, isBoxThere, kStays},
+    {"BoxStillLoading", kPlayer,
+     [](Game& game) {
+         game.http->responder = [&game](const HttpRequest& request) -> std::optional<HttpResponse> {
+             if (request.url.find("action=a.inbox&") != std::string::npos) return std::nullopt;
+             return game.askBackend(request);
+         };
+         game.waitUntil("the box", [&] { return MsgBoxNode::show(game.scene<DummyScene>(), "a.inbox"); });
+         game.wait(1);
+     },
+     isBoxThere, kStays},
+    {"BoxThatCouldNotLoad", kPlayer,
+     [](Game& game) {
+         game.waitUntil("the backend", [] { return ServerQueryManager::manager().isInitComplete(); });
+         game.setOnline(false);
+         MsgBoxNode::show(game.scene<DummyScene>(), "a.inbox");
+         game.waitFor("OK");
+     },
+     isBoxThere, kCloses},
+    {"UnlockBox",
+     {},
+     [](Game& game) { openUnlockBox(game, firstLockedMachine()); },
+     [](const Game&) { return UnlockBoxNode::isShowingNow(); },
+     kCloses},
+    {"PiggyBank", kPlayer, openPiggyBank, [](const Game&) { return PiggyBoxNode::isShowingNow(); }, kCloses},
+    {"DealPopup", kPlayer, openDeal, [](const Game&) { return DealBannerNode::isShowingNow(); }, kCloses},
+    {"DailyBoard",
+     {.showsPopups = true},
+     [](Game& game) { game.waitFor("ui-daily-rewards/processing.png"); },
+     [](const Game&) { return DailyRewardsNode::isShowingNow(); },
+     kStays},
+    {"RatePrompt",
+     {.online = false, .showsPopups = true},
+     [](Game& game) {
+         HelperAppRate::hlp().showPromptDialog();
+         game.wait(1);
+     },
+     [](const Game& game) { return game.find<RatePromptNode>() != nullptr; },
+     kStays},
+    {"DropMenu", kPlayer, [](Game& game) { game.tap("ui-topbar/btn-menu.png"); },
+     [](const Game& game) { return game.shows("ui-topbar/dropmenu/back.png"); }, kCloses},
+    {"RewardScene", kPlayer,
+     [](Game& game) {
+         SceneManager::manager().runSceneReward(UserCurrency{.coins = 500});
+         game.waitFor("Collect");
+     },
+     [](const Game& game) { return game.scene<RewardScene>() != nullptr; }, kCloses},
+    {"VideoPlayerAtFirst", kPlayer, watchEndlessVideo,
+     [](const Game& game) { return game.scene<RewardedVideoPlayerScene>() != nullptr; }, kStays},
+    {"VideoPlayerWithItsCloseButton", kPlayer,
+     [](Game& game) {
+         watchEndlessVideo(game);
+         game.waitFor("ui-topbar/btn-close.png");
+     },
+     [](const Game& game) { return game.scene<RewardedVideoPlayerScene>() != nullptr; }, kCloses},
+    {"BannerThatCloses", kPlayer,
+     [](Game& game) {
+         announce(true);
+         game.waitFor("News");
+     },
+     [](const Game& game) { return game.find<InAppNotificationNode>() != nullptr; }, kCloses},
+    {"BannerThatStays", kPlayer,
+     [](Game& game) {
+         announce(false);
+         game.waitFor("News");
+     },
+     [](const Game& game) { return game.find<InAppNotificationNode>() != nullptr; }, kStaysAndAsksToExit},
+    {"NothingOnAMachine", kPlayer, openMachine, [](const Game& game) { return game.scene<GameplayScene>() != nullptr; },
+     kStays},
+    {"ShopOnAMachine", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         game.tap("btn-coins.png");
+         waitForPage(game);
+     },
+     isBoxThere, kCloses},
+    {"PaytableOnAMachine", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         game.tap("btn-paytable.png");
+         game.wait(1);
+     },
+     [](const Game& game) { return game.find<RulesbookBarNode>() != nullptr; }, kCloses},
+    {"WinOnAMachine", kPlayer, winFreeSpins,
+     [](const Game& game) { return game.find<RewardNotificationNode>() != nullptr; }, kCloses},
+};
+
+class BackKey : public testing::TestWithParam<OnTop> {};
+
+TEST_P(BackKey, ClosesWhatIsOnTopAsItsCloseButtonWouldAndOnlyTheBareLobbyOffersToExit) {
+    const OnTop& onTop = GetParam();
+    Game game{onTop.setup};
+    game.wait(2);
+    onTop.open(game);
+    ASSERT_TRUE(onTop.isThere(game));
+
+    game.backKey();
+    game.wait(1);
+    EXPECT_EQ(onTop.isThere(game), onTop.outcome != kCloses);
+    EXPECT_EQ(game.host->dialog.has_value(), onTop.outcome == kStaysAndAsksToExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackKey, testing::ValuesIn(kOnTop), [](const auto& info) { return info.param.name; });
+
+} // namespace
