@@ -6,6 +6,8 @@
 #include "common/CommandLine.h"
 #include "common/Processes.h"
 #include "engine/drivers/SdlDisplay.h"
+#include "engine/headless/ScriptedHttp.h"
+#include "support/BonusPlayer.h"
 #include "support/Machine.h"
 
 namespace {
@@ -22,7 +24,9 @@ public:
 
     void start(Game& game) {
         Engine::director().draw(); // the first frame compiles the rasteriser's own code
-        game.aroundStep = [this](const Callback& step) {
+        game.aroundStep = [this, &game](const Callback& step) {
+            // The backend is on another machine and a transfer on a thread of its own, so neither is a frame's work.
+            game.http->answerWaiting();
             const auto began = Steady::now();
             step();
             Engine::director().draw();
@@ -100,12 +104,36 @@ void showBigWin(Game& game, FrameMeter& meter) {
     game.wait(8);
 }
 
+// Every line wins on the first spin, which is never a big win, so the show goes through the lines one by one, each with
+// its frames, connector and amount.
+auto showLines(kGameplayId id) {
+    return [=](Game& game, FrameMeter& meter) {
+        Machine machine(game, id);
+        machine.spin(fullScreen(machine));
+        machine.waitFor(SlotMachineNode::kStateShowingOneLine);
+        meter.start(game);
+        game.wait(15);
+    };
+}
+
+// Tiles are tapped while the ones before are still turning and flying.
+auto playBonus(kBonusGameId id) {
+    return [=](Game& game, FrameMeter& meter) {
+        openBonusGame(game, id);
+        meter.start(game);
+        playBonusGame(game);
+    };
+}
+
 const std::pair<const char*, std::function<void(Game&, FrameMeter&)>> kScenes[] = {
     {"lobby-scroll", scrollLobby},
     {"spin-1018", spin(kGameplayYulbrand, oneLine)},
     {"all-lines-1005", spin(kGameplayTarquell, fullScreen)},
     {"cascade-1017", spin(kGameplayTuttavel, oneLine)},
     {"big-win-1003", showBigWin},
+    {"win-lines-1015", showLines(kGameplayRosquin)},
+    {"bonus-1019", playBonus(kBonusGameHarpello)},
+    {"bonus-1015", playBonus(kBonusGameRosquin)},
 };
 
 } // namespace
@@ -113,8 +141,10 @@ const std::pair<const char*, std::function<void(Game&, FrameMeter&)>> kScenes[] 
 int main(int argc, char** argv) {
     int width = 1280;
     int height = 720;
+    std::string only;
     CommandLine("bench-frames", "Times the frames of the busiest scenes, drawn by the real renderer.")
         .size("the frame in pixels (1280x720)", width, height)
+        .text("--only", "PREFIX", "only the scenes whose names begin so", only)
         .parse(argc, argv);
     if (width < height) {
         std::fputs("bench-frames: the game is played in landscape only\n", stderr);
@@ -123,12 +153,17 @@ int main(int argc, char** argv) {
 
     std::vector<Job> jobs;
     for (const auto& [name, play] : kScenes) {
+        if (!std::string_view(name).starts_with(only)) continue;
         jobs.push_back({name, [&] {
                             FrameMeter meter({width, height});
                             Game game(meter.setup());
                             play(game, meter);
                             meter.print(name);
                         }});
+    }
+    if (jobs.empty()) {
+        std::fprintf(stderr, "bench-frames: no scene's name begins with '%s'\n", only.c_str());
+        return 2;
     }
     return runInProcesses(jobs, 1) ? 0 : 1;
 }

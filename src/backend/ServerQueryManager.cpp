@@ -245,12 +245,9 @@ void ServerQueryManager::loadNextImageFromQueue(float elapsedSeconds) {
 
 void ServerQueryManager::loadImage(const LoadImageQueueStruct& image) {
     ++imagesLoading;
-    Engine::http().send({image.url}, [this, image](const HttpResponse& response) {
+    // The transfer writes the file, since the disk may keep a frame waiting.
+    Engine::http().send({.url = image.url, .saveAs = image.path}, [this, image](const HttpResponse& response) {
         --imagesLoading;
-        if (isOk(response)) {
-            Engine::files().write(image.path, response.body);
-        } else {
-            loadImage(image.url, image.path, image.priority, kImageRetrySeconds);
-        }
+        if (!isOk(response)) loadImage(image.url, image.path, image.priority, kImageRetrySeconds);
     });
 }

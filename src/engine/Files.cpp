@@ -65,13 +65,17 @@ std::optional<std::string> Files::read(const std::string& name) const {
 }
 
 bool Files::write(const std::string& path, std::string_view data) const {
-    if (isUsable(path) && path.starts_with('/')) {
-        const std::string draft = path + ".part";
-        std::error_code ignored; // a folder that can't be made shows when the file is opened
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-        if (writeDurably(draft, data) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-        unlink(draft.c_str());
-    }
+    if (writeWhole(path, data)) return true;
     Log::warning("Cannot write the file " + path);
+    return false;
+}
+
+bool Files::writeWhole(const std::string& path, std::string_view data) {
+    if (!isUsable(path) || !path.starts_with('/')) return false;
+    const std::string draft = path + ".part";
+    std::error_code ignored; // a folder that can't be made shows when the file is opened
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    if (writeDurably(draft, data) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    unlink(draft.c_str());
     return false;
 }

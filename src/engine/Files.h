@@ -24,6 +24,8 @@ public:
 
     // Makes the folders that the absolute path needs. The file appears whole or not at all.
     bool write(const std::string& path, std::string_view data) const;
+    // The same, quietly, from any thread. It waits for the disk, which a frame can't afford.
+    static bool writeWhole(const std::string& path, std::string_view data);
 
 private:
     std::string package;

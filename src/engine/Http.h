@@ -7,6 +7,9 @@
 struct HttpRequest {
     std::string url;
     std::optional<std::string> form = {}; // the form-encoded body of a POST; without one the request is a GET
+    // An absolute path where the body of a reply that succeeds is kept, by the transfer and off the main thread, before
+    // the reply is answered. A file that can't be written fails the reply.
+    std::string saveAs = {};
 };
 
 struct HttpResponse {

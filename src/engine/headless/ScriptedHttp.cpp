@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "engine/Files.h"
+
 void ScriptedHttp::answer(HttpResponse response, std::size_t index) {
-    answered.emplace_back(std::move(waiting.at(index).reply), std::move(response));
+    Exchange& exchange = waiting.at(index);
+    const std::string& saveAs = exchange.request.saveAs;
+    if (response.succeeded && !saveAs.empty()) response.succeeded = Files::writeWhole(saveAs, response.body);
+    answered.emplace_back(std::move(exchange.reply), std::move(response));
     waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void ScriptedHttp::deliverReplies() {
+void ScriptedHttp::answerWaiting() {
     for (std::size_t i = 0; responder && i < waiting.size();) {
         if (auto response = responder(waiting[i].request)) {
             answer(std::move(*response), i);
@@ -15,6 +20,10 @@ void ScriptedHttp::deliverReplies() {
             ++i;
         }
     }
+}
+
+void ScriptedHttp::deliverReplies() {
+    answerWaiting();
     for (const auto& [reply, response] : std::exchange(answered, {})) {
         if (reply) reply(response);
     }

@@ -20,8 +20,10 @@ public:
     // Oldest first.
     std::deque<Exchange> waiting;
 
-    // Answers one of the waiting requests.
+    // Answers one of the waiting requests. This ends the transfer, which keeps the body if the request asks.
     void answer(HttpResponse response, std::size_t index = 0);
+    // Answers those that the responder has an answer for.
+    void answerWaiting();
 
     void send(HttpRequest request, Reply reply) override { waiting.push_back({std::move(request), std::move(reply)}); }
     void deliverReplies() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "engine/Files.h"
 #include "engine/drivers/CurlHttp.h"
 #include "support/TemporaryFolder.h"
 
@@ -85,6 +86,25 @@ TEST(CurlHttp, FailsWhatIsUnsafeOversizedOrLate) {
         EXPECT_EQ(responses[i].body, "") << requests[i].url;
     }
     EXPECT_EQ(responses[0].status, 404);
+}
+
+// The caller learns of the picture once it is on the disk, and never writes it in a frame of its own.
+TEST(CurlHttp, KeepsTheBodyOfASuccessInTheFileAsked) {
+    httplib::Server server;
+    server.Get("/picture", [](auto&, auto& response) { response.body = "pixels"; });
+    const Listening listening(server);
+    const TemporaryFolder folder;
+
+    CurlHttp http;
+    const std::string url = "http://" + listening.address + '/';
+    const auto responses = fetchAll(http, {{.url = url + "picture", .saveAs = folder / "new/picture.png"},
+                                           {.url = url + "missing", .saveAs = folder / "missing.png"},
+                                           {.url = url + "picture", .saveAs = folder.path()}});
+    EXPECT_TRUE(responses[0].succeeded);
+    EXPECT_EQ(Files(folder.path(), folder.path()).read(folder / "new/picture.png"), "pixels");
+    EXPECT_FALSE(responses[1].succeeded);
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing.png"));
+    EXPECT_FALSE(responses[2].succeeded) << "a folder stands where the file should go";
 }
 
 TEST(CurlHttp, ChecksCertificates) {
