@@ -31,6 +31,7 @@ void shootWheelOfFortune(Camera& camera) {
     camera.shoot("bonus-102");
     game.tap("wheel-of-fortune/button.png");
     game.wait(1.5);
+    awaitTopBarAtRest(game);
     camera.shoot("bonus-102-spin");
 }
 
