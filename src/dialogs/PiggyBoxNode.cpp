@@ -19,6 +19,8 @@ constexpr int kDimmerOpacity = 222;
 constexpr float kContentScale = 0.96f;
 constexpr float kHammerRaised = -23; // degrees
 constexpr float kReloadDelay = 0.33f;
+// The price button stands low on the board, and this size keeps it clear of the board's frame.
+constexpr float kPriceButtonScale = 0.72f;
 
 // Empty for a price that nothing costs.
 std::string productForPrice(int dollars) {
@@ -92,6 +94,7 @@ void PiggyBoxNode::drawContent(bool animated) {
 
 void PiggyBoxNode::drawPriceButton() {
     StdButtonNode* button = content->add(StdButtonNode::create(), {305, -278}, kZButtons);
+    button->setScale(kPriceButtonScale);
     if (const auto product = StoreKitGateway::gateway().getProduct(productId); product.isValid) {
         button->setCaption(product.priceText);
         button->addClickEvent([this] { startHammerPurchaseAnimation(); });

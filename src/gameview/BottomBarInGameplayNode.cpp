@@ -42,6 +42,12 @@ constexpr float kFieldsY = 60;
 constexpr float kBoostsWidth = 144;
 constexpr Vec2 kPanelHidden{0, -640};
 
+// The deal's badges stand above the bar's right end, and never nearer the middle than the edge of the widest reels, so
+// that on a narrow screen they keep beside the last reel rather than on it.
+constexpr float kBadgesX = 408;
+constexpr float kBadgesBesideReels = 456;
+constexpr float kBadgesY = 40;
+
 constexpr const char* kLongPressTimer = "startSpinAction";
 constexpr const char* kSparkleTimer = "boosts_drawMagicState";
 // The button lies on the screen's lower edge, so the swirl's tokens keep to a smaller size and run far enough inside
@@ -178,7 +184,8 @@ void BottomBarInGameplayNode::drawDealActionBadges() {
     const DealsManager& deals = DealsManager::manager();
     offer(MiniBadgeActionNode::kTypeBoostWins, deals.daGetGameplayBoostWins(model->logic_gameplayId));
     offer(MiniBadgeActionNode::kTypeBoostExperience, deals.daGetGameplayBoostExp(model->logic_gameplayId));
-    drawDealActionBadgesList(badges, normal.back->position() + Vec2{408 * SCALE_X(), 40}, 1);
+    const float x = std::max(kBadgesX * SCALE_X(), kBadgesBesideReels);
+    drawDealActionBadgesList(badges, normal.back->position() + Vec2{x, kBadgesY}, 1);
 }
 
 void BottomBarInGameplayNode::drawJackpotBadge() {

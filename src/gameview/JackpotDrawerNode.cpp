@@ -9,9 +9,19 @@
 
 namespace {
 
-enum : int { kZAmount = 10, kZButtons = 15 };
+enum : int { kZName = 5, kZAmount = 10, kZButtons = 15 };
 
 constexpr Vec2 kButtonOffset{107, 0};
+// The tier's name lies left of the amount, its right end under the info button.
+constexpr float kNameOverlap = 24;
+
+std::string namePicture(DealJackpotStruct::kType tier) {
+    switch (tier) {
+        case DealJackpotStruct::kTypeHuge: return "ui-badges/jackpot-huge-name.png";
+        case DealJackpotStruct::kTypeRoyal: return "ui-badges/jackpot-royal-name.png";
+        default: return "ui-badges/jackpot-name.png";
+    }
+}
 
 void springTo(Node* node, float scale, bool animated) {
     node->stopActions();
@@ -45,6 +55,8 @@ Ref<JackpotDrawerNode> JackpotDrawerNode::create(GameEventsProtocol* events, kGa
     badge->add(tapPicture("ui-badges/jackpot-button-hide.png", [self] { self->setExpanded(false); }),
                record.imageOffset + kButtonOffset, kZButtons);
     badge->add(JackpotBadgeNode::create(gameplayId, DealJackpotStruct::kTypeNone, true), record.imageOffset, kZAmount);
+    Sprite* name = badge->add(picture(namePicture(record.type)), {}, kZName);
+    name->setPosition(record.imageOffset - kButtonOffset - Vec2{name->width() / 2 - kNameOverlap, 0});
 
     drawer->changeVisibleJackpotBadge(false);
     return drawer;

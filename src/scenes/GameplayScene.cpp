@@ -172,8 +172,10 @@ void GameplayScene::setupGameplayDataAndGraphics() {
 void GameplayScene::addSlotMachine() {
     const GameplayUI& ui = GameplayUI::I();
     const Rect room = getInnerWorkArea(false);
-    pendingScale = std::min(
-        {1.f, room.size.width / ui.slotMachineAreaSize.width, room.size.height / ui.slotMachineAreaSize.height});
+    // An area smaller than the window would let the highest and lowest symbols slip under the bars.
+    const Size area{std::max(ui.slotMachineAreaSize.width, ui.slotMachineSize.width),
+                    std::max(ui.slotMachineAreaSize.height, ui.slotMachineSize.height)};
+    pendingScale = std::min({1.f, room.size.width / area.width, room.size.height / area.height});
 
     slotMachine = add(SlotMachineNode::create(this), room.center() + ui.slotMachineOffset, kZOrderReels);
     slotMachine->setAnchor({0.5, 0.5});

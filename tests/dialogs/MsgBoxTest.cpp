@@ -235,6 +235,29 @@ TEST(MsgBox, EveryPageHasItsPicturesWithinSecondsOnAFirstLaunch) {
     }
 }
 
+// A lone button under a wide panel is the page's one action, and is drawn to match the panel.
+TEST(MsgBox, TheJackpotPagesButtonIsInProportionToItsPanel) {
+    Game game;
+    game.wait(12); // the lobby's own pictures come first
+    openBox(game, "a.jackpot:1001");
+    waitForPictures(game, 8);
+    std::vector<Rect> pictures;
+    for (const RemoteImageNode* image : game.findAll<RemoteImageNode>()) {
+        for (const auto& shown : image->children()) {
+            const Vec2 corner = shown->toWorld({});
+            const Vec2 far = shown->toWorld({shown->size().width, shown->size().height});
+            pictures.push_back({corner, {far.x - corner.x, far.y - corner.y}});
+        }
+    }
+    const auto width = [](const Rect& picture) { return picture.size.width; };
+    const Rect panel = std::ranges::max(pictures, {}, width);
+    const Vec2 caption = game.waitFor("GOT IT").toWorld({});
+    const auto button = std::ranges::find_if(
+        pictures, [&](const Rect& picture) { return picture.contains(caption) && picture != panel; });
+    ASSERT_NE(button, pictures.end());
+    EXPECT_GT(button->size.width, 0.27f * panel.size.width);
+}
+
 TEST(MsgBox, WithTheBackendDownItRefusesOrShowsTheErrorAndCloses) {
     Game game{{.online = false}};
     EXPECT_FALSE(MsgBoxNode::showShopCoins(game.scene<DummyScene>()));

@@ -145,13 +145,17 @@ TEST(PiggyBank, ShowsItsPriceOnceTheStoreIsReadyEvenDuringAStrike) {
     EXPECT_EQ(payments(game), 1);
 }
 
-// On the widest frame the window has the least room above and below.
+// On the widest frame the window has the least room above and below. The bonus and the price keep clear of the
+// board's frame, which is 15 pixels wide at this size.
 TEST(PiggyBank, ItsBonusAndPriceStandInsideItsBoardOnTheScreen) {
+    constexpr float kFrameAndMargin = 20; // pixels
     Game game;
     openPiggyBank(game);
     const Rect board = ink(game.waitFor(kPig));
+    const Rect inside{board.origin + Vec2{kFrameAndMargin, kFrameAndMargin},
+                      {board.size.width - 2 * kFrameAndMargin, board.size.height - 2 * kFrameAndMargin}};
     for (const char* button : {"button-back.png", "button-back-blue.png"}) {
-        EXPECT_TRUE(isInside(ink(game.waitFor(button)), board)) << button;
+        EXPECT_TRUE(isInside(ink(game.waitFor(button)), inside)) << button;
     }
     EXPECT_TRUE(isInside(board, {{}, {1280, 720}}));
 }

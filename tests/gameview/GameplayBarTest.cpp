@@ -2,6 +2,7 @@
 
 #include "core/UserStoreManager.h"
 #include "dialogs/MsgBoxNode.h"
+#include "engine/TrueTypeLabel.h"
 #include "gameview/RulesbookBarNode.h"
 #include "minigames/DoubleGameScene.h"
 #include "slot/SpellbookManager.h"
@@ -92,6 +93,19 @@ TEST_F(GameplayBar, TheJackpotFoldsAndComesBackFoldedOnTheNextMachine) {
     EXPECT_TRUE(isFolded());
     game.tap("jackpot-button-show.png");
     EXPECT_FALSE(isFolded());
+}
+
+// On the edge of the bar, at 1280 x 720: the figures of its lettering are seven tenths of its size.
+TEST_F(GameplayBar, TheJackpotNamesItsTierAndWritesItsAmountLargeEnoughToRead) {
+    constexpr float kFigureHeight = 0.7f;
+    EXPECT_TRUE(game.shows("ui-badges/jackpot-huge-name.png"));
+    const TrueTypeLabel* amount = nullptr;
+    for (const Ref<Node>& child : game.find<JackpotBadgeNode>()->children()) {
+        if (const auto* label = dynamic_cast<const TrueTypeLabel*>(child.get())) amount = label;
+    }
+    ASSERT_TRUE(amount);
+    const float pixelsPerUnit = (amount->toWorld({0, 1}) - amount->toWorld({})).y;
+    EXPECT_GE(amount->fontSize() * kFigureHeight * pixelsPerUnit, 18);
 }
 
 TEST_F(GameplayBar, ThePaytableTurnsBetweenItsCoversAndClosesFromTheTopBar) {

@@ -13,6 +13,7 @@
 #include "engine/ClipNode.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "gameview/BoostsPanelNode.h"
 #include "gameview/FlyObjectNode.h"
 #include "gameview/SlotMachineIconNode.h"
 #include "gameview/SlotMachineLineNode.h"
@@ -25,32 +26,9 @@ namespace {
 constexpr int kSolid = 128;      // of 255: a pixel at least this opaque hides what lies beneath
 constexpr float kLeeway = 0.02f; // of a cell's or a button's area: the soft edge of a glow, a sparkle passing by
 constexpr float kStep = 2;       // pixels between the points looked at
-
-// Faults that are known and not yet mended, which the check passes over: a machine and the beginning of a picture's
-// name.
-struct KnownFault {
-    int machine;
-    const char* picture;
-};
-
-constexpr KnownFault kKnownFaults[] = {
-    // The top bar's middle button, and its back on the tallest windows, over the highest row on wide screens.
-    {kGameplayZindelo, "ui-topbar/"},
-    {kGameplayTarquell, "ui-topbar/"},
-    {kGameplayGravotte, "ui-topbar/"},
-    {kGameplayElwenna, "ui-topbar/"},
-    // The deal's badges on the bar, over the lowest row of the last reel at 1024 x 768.
-    {kGameplayZindelo, "ui-badges/boost-"},
-    {kGameplayHollibrin, "ui-badges/boost-"},
-    // A window taller than the room that the machine asks for between the bars.
-    {kGameplayElwenna, "ui-bottombar/"},
-};
-
-bool isKnown(int machine, const std::string& picture) {
-    return std::ranges::any_of(kKnownFaults, [&](const KnownFault& fault) {
-        return fault.machine == machine && picture.starts_with(fault.picture);
-    });
-}
+// Of a cell's area: the boosts, which the player opens over the first reel, may lie on the edges of its cells as long
+// as their symbols still show.
+constexpr float kReadable = 0.25f;
 
 struct Area {
     std::string name;
@@ -189,13 +167,13 @@ public:
                     byName[picture->sprite->name() + " of " + ownerOf(*picture->sprite)].push_back(picture);
             }
             for (const auto& [name, group] : byName) {
-                if (isKnown(machine.model().logic_gameplayId, group.front()->sprite->name())) continue;
                 if (area.isButton && std::ranges::all_of(group, [&](const Picture* picture) {
                         return intersection(picture->bounds, area.rect) == picture->bounds;
                     }))
                     continue; // drawn on the button, as its own mark
                 const float share = hiddenShare(area.rect, group);
-                if (share > kLeeway)
+                const bool isOpenBoosts = !area.isButton && ancestorOf<BoostsPanelNode>(group.front()->sprite);
+                if (share > (isOpenBoosts ? kReadable : kLeeway))
                     found.push_back(moment + ", " + frame + ": " + name + " hides " +
                                     std::to_string(std::lround(share * 100)) + "% of " + area.name);
             }
@@ -308,7 +286,7 @@ protected:
     Survey survey{game, machine, frameName(std::get<1>(GetParam()))};
 };
 
-// A deal and a video to watch in the lowest row, where the bar comes nearest.
+// The boosts open, then a deal and a video to watch in the lowest row, where the bar comes nearest.
 TEST_P(ClearReels, AtRestAndSpinning) {
     game.wait(1);
     look("at rest");
@@ -316,6 +294,7 @@ TEST_P(ClearReels, AtRestAndSpinning) {
     UserStoreManager::manager().setBoostCounts(kBoostType2x, 3);
     game.tap("btn-boosts.png");
     game.wait(0.6);
+    look("with the boosts open");
     game.tap("btn-use.png");
     game.wait(1);
     look("with a boost");

@@ -17,12 +17,22 @@ constexpr JackpotRow kJackpots[] = {
 
 constexpr Size kRoundButton{28, 28};
 constexpr Size kLongJackpot{212, 28};
+constexpr Size kJackpotName{184, 28};
+constexpr Size kBoostBadge{92, 92};
 
 // The game writes the amount across the middle. It is slim, to lie on the edge of the gameplay bar below the reels,
 // and tells its tier by its colour.
 void longJackpot(Picture& p, const JackpotRow& row) {
     panel(p, p.box(), {.tone = row.tone, .border = 3, .radius = 14});
     well(p, Box::around(p.box().center(), 150, 20), row.tone, 10);
+}
+
+// The name of a tier, on a plate as slim as the long badge, for the gameplay bar: it lies left of the badge, its right
+// end under the badge's info button.
+void jackpotName(Picture& p, const JackpotRow& row) {
+    panel(p, p.box(), {.tone = row.tone, .border = 3, .radius = 14});
+    constexpr float kBareEnd = 38;
+    caption(p, row.text, {12, 6, p.box().w - 12 - kBareEnd, p.box().h - 12}, {.outline = row.tone.deep});
 }
 
 // The name of a tier, for a screen that has room for it above the badge.
@@ -38,10 +48,11 @@ void jackpot(Picture& p, const JackpotRow& row) {
     caption(p, row.text, Box::around(middle + Vec2{0, 19}, 150, 15), {.outline = row.tone.deep});
 }
 
-// The game writes the rate 21 above the middle.
+// The game writes the rate 21 above the middle. It is small, to stand beside the reels on a narrow screen.
 void boostBadge(Picture& p, Tone tone, const std::string& text) {
-    badge(p, p.box().inset(4).moved(0, -4), {.tone = tone, .points = 14});
-    ribbon(p, {0, 70, p.box().w, 62}, {.tone = kRuby, .text = text, .arch = -0.1f});
+    const Box box = p.box();
+    badge(p, box.inset(3).moved(0, -3), {.tone = tone, .points = 14});
+    ribbon(p, {0, box.h * 0.49f, box.w, box.h * 0.43f}, {.tone = kRuby, .text = text, .arch = -0.1f});
 }
 
 void arrowButton(Picture& p, float degrees) {
@@ -57,14 +68,15 @@ void addBadges(Package& package) {
         sheet.add(name + ".png", {204, 112}, [&row](Picture& p) { jackpot(p, row); });
         sheet.add(name + "-long.png", kLongJackpot, [&row](Picture& p) { longJackpot(p, row); });
         sheet.add(name + "-title.png", {212, 40}, [&row](Picture& p) { jackpotTitle(p, row); });
+        sheet.add(name + "-name.png", kJackpotName, [&row](Picture& p) { jackpotName(p, row); });
     }
     sheet.add("jackpot-button-show.png", kRoundButton, [](Picture& p) { arrowButton(p, 0); });
     sheet.add("jackpot-button-hide.png", kRoundButton, [](Picture& p) { arrowButton(p, 180); });
     sheet.add("jackpot-button-info.png", kRoundButton, [](Picture& p) {
         button(p, p.box(), {.tone = kSapphire, .text = "i", .radius = 99, .face = Face::serif});
     });
-    sheet.add("boost-xp.png", {144, 144}, [](Picture& p) { boostBadge(p, kSapphire, "XP"); });
-    sheet.add("boost-win.png", {144, 144}, [](Picture& p) { boostBadge(p, kEmerald, "WINS"); });
+    sheet.add("boost-xp.png", kBoostBadge, [](Picture& p) { boostBadge(p, kSapphire, "XP"); });
+    sheet.add("boost-win.png", kBoostBadge, [](Picture& p) { boostBadge(p, kEmerald, "WINS"); });
 }
 
 const Set kSet{"badges", addBadges};

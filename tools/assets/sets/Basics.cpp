@@ -75,11 +75,14 @@ void storeBadge(Picture& p, const std::string& store) {
     paragraph(p, store, {box.x + 6, box.y + 64, box.w - 12, 22}, 17, {.face = Face::bold});
 }
 
-// An amount that is shown and not tapped: sunk into the panel, with no gloss to invite a finger.
-void amountPlate(Picture& p) {
-    const Box box = kButtonFace.inset(3);
-    well(p, box, kSapphire, box.h / 2);
-    frame(p, box.inset(-3), {.width = 6, .radius = box.h / 2 + 3});
+// An amount that is shown and not tapped: a banner with forked ends, which no button of the game resembles, low enough
+// to stand clear of a frame's edge below it. The game writes the amount across the middle of its front.
+constexpr float kAmountBannerHeight = 48;
+
+void amountBanner(Picture& p) {
+    const float front = kAmountBannerHeight * 0.8f;
+    const Box box{36, p.box().center().y - front / 2, p.box().w - 72, kAmountBannerHeight};
+    ribbon(p, box, {.tone = kAmethyst, .arch = 0});
 }
 
 void gemPart(Picture& p, float phase) {
@@ -132,7 +135,7 @@ void addCurrencies(const Sheet& sheet) {
 void addButtons(const Sheet& sheet) {
     // The main action's green: a button that can't be pressed yet is turned grey by the game.
     sheet.add("button-back.png", kButton, [](Picture& p) { button(p, kButtonFace, {.tone = kEmerald}); });
-    sheet.add("button-back-blue.png", kButton, amountPlate);
+    sheet.add("button-back-blue.png", kButton, amountBanner);
     sheet.add("button-back-blue-sharefb.png", kButton, shareButton);
     sheet.add("button-icon-gems.png", {88, 88}, gemsPriceIcon);
     sheet.add("button-timer-back.png", {52, 52}, [](Picture& p) { numberDisc(p, p.box().inset(7).moved(1, 0)); });

@@ -166,26 +166,34 @@ void addBar(const Sheet& sheet) {
     }
 }
 
+// The panel rises over the first reel, so its board is glass, through which the symbols show; only what the player
+// reads and taps on it is solid, and kept small and to the left.
+constexpr float kGlass = 0.42f;
+
 void panelBack(Picture& p, Tone tone) {
-    panel(p, {24, 66, 168, 574}, {.tone = tone, .border = 6, .radius = 20});
+    p.layer(p.box(), {.opacity = kGlass}, [&](Picture& glass) {
+        panel(glass, {24, 66, 168, 574}, {.tone = tone, .border = 6, .radius = 20});
+    });
 }
 
 void panelTitle(Picture& p, float phase) {
-    glow(p, p.box(), kAmber.base.alpha(0.35f + 0.5f * phase));
-    title(p, "BOOSTS", p.box().inset(10, 14));
-    sparkle(p, p.box().at(0.18f + phase * 0.9f, 0.34f), 12);
+    glow(p, p.box().inset(14, 10), kAmber.base.alpha(0.2f + 0.25f * phase));
+    title(p, "BOOSTS", p.box().inset(24, 20));
+    sparkle(p, p.box().at(0.22f + phase * 0.56f, 0.36f), 9);
 }
 
-// The game writes the count at the upper right, and lays "use" or "add" over it.
+// The game writes the count at the upper right, and lays "use" or "add" under it.
 void panelRow(Picture& p, int factor) {
-    p.fill(Path::rect(p.box().inset(3, 3), 14), Ink::vertical({kShine.alpha(0.14f), kShine.alpha(0.04f)}));
-    well(p, Box::around({99, 48}, 62, 26), kRoyal, 11);
-    caption(p, "WIN x" + std::to_string(factor), Box::around({72, 18}, 100, 17), {.color = boostTone(factor).light});
-    boost(p, Box::around({35, 60}, 58), factor);
+    p.layer(p.box(), {.opacity = kGlass}, [&](Picture& glass) {
+        glass.fill(Path::rect(p.box().inset(3, 3), 14), Ink::vertical({kShine.alpha(0.3f), kShine.alpha(0.1f)}));
+        well(glass, Box::around({99, 48}, 50, 24), kRoyal, 10);
+    });
+    caption(p, "WIN x" + std::to_string(factor), Box::around({36, 16}, 56, 13), {.color = boostTone(factor).light});
+    boost(p, Box::around({35, 56}, 50), factor);
 }
 
 void panelRowKey(Picture& p, Tone tone, const std::string& text) {
-    button(p, Box::around({99, 79}, 72, 33), {.tone = tone, .text = text, .radius = 10});
+    button(p, Box::around({99, 79}, 56, 26), {.tone = tone, .text = text, .radius = 9});
 }
 
 void addBoostsPanel(const Sheet& sheet) {
@@ -193,7 +201,7 @@ void addBoostsPanel(const Sheet& sheet) {
     sheet.add("back-fs.png", kPanel, [](Picture& p) { panelBack(p, kSapphire.dimmed()); });
     sheet.addFrames("flash-f%d.png", 0, 2, {160, 70}, panelTitle);
     sheet.addPair("btn-more.png", kPanelRow, [](Picture& p, bool pressed) {
-        button(p, p.box().inset(4, 18), {.text = "GET MORE", .radius = 14, .pressed = pressed});
+        button(p, Box{8, 30, 112, 40}, {.text = "GET MORE", .radius = 12, .pressed = pressed});
     });
     sheet.add("btn-use.png", kPanelRow, [](Picture& p) { panelRowKey(p, kAmber, "USE"); });
     sheet.add("btn-add.png", kPanelRow, [](Picture& p) { panelRowKey(p, kEmerald, "ADD"); });

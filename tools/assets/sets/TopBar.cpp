@@ -1,11 +1,14 @@
 #include "assets/Art.h"
 
-// The bar along the top of the screen, and its drop menu. Only the upper half of the back is the bar itself.
+// The bar along the top of the screen, and its drop menu. Only the upper half of the back is the bar itself: what lies
+// below it, over the reels of the tallest machines, is a light shadow that hides no symbol.
 namespace art {
 namespace {
 
 constexpr float kHeight = 60;
 constexpr Size kMiddle{192, 68};
+// The middle button's picture reaches below the bar, where the highest symbols may lie; the button keeps to the bar.
+constexpr Box kMiddleFace{0, 2, kMiddle.width, kHeight - 4};
 constexpr float kShopWidth = 76; // of the middle button's left part, when it shares its place with a deal
 constexpr Size kMenuItem{244, 50};
 
@@ -76,15 +79,15 @@ constexpr MenuRow kMenuRows[] = {
 void back(Picture& p) {
     const float width = p.box().w;
     p.fill(Path::rect({0, kHeight, width, 14}),
-           Ink::vertical({kShade.alpha(0.65f), kShade.alpha(0.2f), kShade.alpha(0)}));
+           Ink::vertical({kShade.alpha(0.4f), kShade.alpha(0.15f), kShade.alpha(0)}));
     const Path bar = Path::rect({0, 0, width, kHeight});
     p.fill(bar, Ink::vertical({{0.0, kRoyal.base.mix(kRoyal.light, 0.25f)},
                                {0.42, kRoyal.base.mix(kRoyal.dark, 0.35f)},
                                {0.46, kRoyal.dark},
                                {1.0, kRoyal.dark.mix(kRoyal.deep, 0.5f)}}));
     p.fill(bar, Ink::horizontal({kRoyal.deep.alpha(0.75f), kRoyal.deep.alpha(0), kRoyal.deep.alpha(0.75f)}));
-    p.fill(Path::rect({0, kHeight - 4, width, 6}), kGold.deep);
-    p.fill(Path::rect({0, kHeight - 3, width, 4}), kGold.metal());
+    p.fill(Path::rect({0, kHeight - 6, width, 6}), kGold.deep);
+    p.fill(Path::rect({0, kHeight - 5, width, 4}), kGold.metal());
 }
 
 void profile(Picture& p) {
@@ -116,18 +119,19 @@ void balance(Picture& p, Mark mark, float markSize) {
 }
 
 void shopButton(Picture& p, Mark mark) {
-    const Box room = button(p, p.box(), {.tone = kEmerald});
+    const Box room = button(p, kMiddleFace, {.tone = kEmerald});
     mark(p, Box::around({room.x + 22, room.center().y}, 46));
     caption(p, "BUY", {room.x + 52, room.y + 2, room.w - 58, room.h - 4}, {.outline = kEmerald.deep});
 }
 
 // The game lays the deal's mark over this, and writes the time left under the word.
 void shopAndDealButton(Picture& p, Mark mark) {
-    const Box room = button(p, {0, 0, kShopWidth + 1, kMiddle.height}, {.tone = kEmerald, .radius = 16});
+    const Box room = button(p, {0, kMiddleFace.y, kShopWidth + 1, kMiddleFace.h}, {.tone = kEmerald, .radius = 16});
     mark(p, Box::around(room.center() - Vec2{0, 6}, 36));
     caption(p, "BUY", Box::around(room.center() + Vec2{0, 15}, 46, 15), {.outline = kEmerald.deep});
 
-    button(p, {kShopWidth - 1, 0, kMiddle.width - kShopWidth + 1, kMiddle.height}, {.tone = kRuby, .radius = 16});
+    button(p, {kShopWidth - 1, kMiddleFace.y, kMiddle.width - kShopWidth + 1, kMiddleFace.h},
+           {.tone = kRuby, .radius = 16});
     p.fill(Path::pill({118, 36, 62, 17}), kRuby.deep.alpha(0.7f));
     title(p, "DEAL", {118, 10, 64, 27}, {.outline = kRuby.deep});
 }

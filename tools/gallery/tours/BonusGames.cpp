@@ -4,6 +4,9 @@
 
 namespace {
 
+// The backend's promotion of the maker's other apps, shown in the wheel's bar.
+constexpr const char* kWheelPromotion = "More wheels to spin in our other games!";
+
 void shootNineCards(Camera& camera) {
     Game game{camera.setup({.gems = 10})};
     openBonusGame(game, kBonusGameNineCards, 2);
@@ -31,7 +34,10 @@ void shootWheelOfFortune(Camera& camera) {
     camera.shoot("bonus-102");
     game.tap("wheel-of-fortune/button.png");
     game.wait(1.5);
-    awaitTopBarAtRest(game);
+    // The promotion in the bar blinks; a shot in its dim half reads as a bar out of use.
+    const Node& promotion = game.waitFor(kWheelPromotion);
+    game.waitUntil("the promotion at its brightest and the top bar at rest",
+                   [&] { return promotion.opacity() == 255 && isTopBarAtRest(game); });
     camera.shoot("bonus-102-spin");
 }
 

@@ -9,6 +9,12 @@ namespace {
 void shootHostPrompts(Camera& camera) {
     Game game{camera.setup({.coins = 9'999})};
     game.wait(3);
+
+    // A notice passes over the screen that the player is on, which is the lobby as often as anything.
+    Overlay notices;
+    notices.notify("This is a pretend store: no money is involved.");
+    camera.shoot("dialog-host-notice", &notices.current());
+
     Overlay overlay;
 
     game.backKey();
@@ -22,10 +28,6 @@ void shootHostPrompts(Camera& camera) {
     overlay.open(game.host->dialog.value());
     game.wait(0.5);
     camera.shoot("dialog-rewarded-video", &overlay.current());
-
-    overlay.close();
-    overlay.notify("This is a pretend store: no money is involved.");
-    camera.shoot("dialog-host-notice", &overlay.current());
 }
 
 const Tour hostPrompts{{"dialog-exit-alert", "dialog-rewarded-video", "dialog-host-notice"}, shootHostPrompts};
