@@ -50,6 +50,10 @@ constexpr float kBadgesY = 40;
 
 constexpr const char* kLongPressTimer = "startSpinAction";
 constexpr const char* kSparkleTimer = "boosts_drawMagicState";
+// The button lies on the screen's lower edge, so the swirl's tokens keep to a smaller size and run far enough inside
+// its rim for a whole token, and its drift, to stay on the button: one half over the rim would be cut by the screen.
+constexpr float kSwirlTokenScale = 0.6f;
+constexpr float kSwirlInset = 16; // the largest token's half at that scale, and the half of its drift that is left
 constexpr float kLongPressSeconds = 0.5f;
 
 // Larger amounts are written in the short form.
@@ -475,8 +479,10 @@ void BottomBarInGameplayNode::boosts_use(kBoostType type) {
 }
 
 void BottomBarInGameplayNode::boosts_drawMagicState() {
-    HelperUI::drawMagicStateByEdge(BoostsPanelNode::getBoostLook(activeBoost).sparkle, activeBoostSwirl.get(), {},
-                                   activeBoostButton->size() * 0.9f, true, sparkleTick++);
+    const Size button = activeBoostButton->size();
+    const Size path{button.width - 2 * kSwirlInset, button.height - 2 * kSwirlInset};
+    HelperUI::drawMagicStateByEdge(BoostsPanelNode::getBoostLook(activeBoost).sparkle, activeBoostSwirl.get(), {}, path,
+                                   true, sparkleTick++, 0, kSwirlTokenScale);
 }
 
 void BottomBarInGameplayNode::showBoosterNotification() {

@@ -1,16 +1,15 @@
 #include "gameview/SMWinLineWinValueNode.h"
 
-#include "core/HelperConvertor.h"
 #include "gameview/HelperUI.h"
 #include "widgets/Pictures.h"
-#include "widgets/TextStyles.h"
+#include "widgets/RewardAmountNode.h"
 
 namespace {
 
-constexpr float kCharacterWidth = 11.5f;
-constexpr float kPadding = 12;
+// The figures are those of the big-win screen, brought down to the plate.
+constexpr float kFiguresHeight = 40;
+constexpr float kPadding = 26;
 constexpr float kBorder = 4;
-constexpr float kTextSize = 26;
 
 const std::string kPlate = "gameplay/slot-winline-value";
 const std::string kBack = "gameplay/slot-winline-value-back";
@@ -34,13 +33,15 @@ std::vector<Sprite*> addPlate(Node* parent, const std::string& name, float width
 
 Ref<SMWinLineWinValueNode> SMWinLineWinValueNode::create(int line, UserMoney coins) {
     auto node = make<SMWinLineWinValueNode>();
-    const std::string text = HelperConvertor::friendlyNumber(coins.value);
-    const float width = static_cast<float>(text.size()) * kCharacterWidth + kPadding;
+    Ref<RewardAmountNode> figures = RewardAmountNode::createWithCoinsAlone(coins);
+    const float scale = kFiguresHeight / std::max(figures->height(), 1.f);
+    figures->setScale(scale);
+    const float width = figures->width() * scale + kPadding;
 
     for (Sprite* piece : addPlate(node.get(), kBack, width + 2 * kBorder)) {
         HelperUI::runWinLinePathAnimation(GameplayUI::I().tuneIntA, piece, line);
     }
     addPlate(node.get(), kPlate, width);
-    node->add(TrueTypeLabel::create(text, barText(kTextSize, {width, kHeight - 2 * kBorder})));
+    node->add(std::move(figures));
     return node;
 }

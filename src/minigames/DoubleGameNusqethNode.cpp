@@ -123,5 +123,6 @@ void DoubleGameNusqethNode::pointOutInLegend(int index) {
     copy->setScale(kTileScale);
     copy->setOpacity(0);
     copy->run(sequence(delay(0.66f), fadeTo(0, 200),
-                       easeIn(1.8f, spawn(moveTo(0.66f, legendPlace), scaleTo(0.66f, 0.5f), fadeOut(0.66f)))));
+                       easeIn(1.8f, spawn(moveTo(0.66f, legendPlace), scaleTo(0.66f, 0.5f), fadeOut(0.66f))),
+                       removeSelf()));
 }

@@ -75,6 +75,10 @@ Ref<RewardAmountNode> RewardAmountNode::createWithValue(int value) {
     return create(grouped(value));
 }
 
+Ref<RewardAmountNode> RewardAmountNode::createWithCoinsAlone(UserMoney coins) {
+    return create(coins.toString());
+}
+
 Ref<RewardAmountNode> RewardAmountNode::createWithExperience(std::int64_t experience) {
     return create(HelperConvertor::friendlyShortNumber(experience) + "s");
 }

@@ -29,6 +29,8 @@ public:
     static Ref<RewardAmountNode> createWithBonusPoints(int points);
     static Ref<RewardAmountNode> createWithCounts(int count);
     static Ref<RewardAmountNode> createWithValue(int value);
+    // Coins without their sign, where the place already says what they are.
+    static Ref<RewardAmountNode> createWithCoinsAlone(UserMoney coins);
     static Ref<RewardAmountNode> createWithExperience(std::int64_t experience);
     static Ref<RewardAmountNode> createWithBoosts(BoostAmount boosts);
     // The first part that the bundle holds: coins, gems, bonus points, boosts, count.

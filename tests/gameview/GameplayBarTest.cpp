@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/UserStoreManager.h"
 #include "dialogs/MsgBoxNode.h"
 #include "engine/TrueTypeLabel.h"
 #include "gameview/RulesbookBarNode.h"
@@ -121,6 +122,25 @@ TEST_F(GameplayBar, ThePaytableTurnsBetweenItsCoversAndClosesFromTheTopBar) {
     game.wait(1);
     EXPECT_FALSE(game.find<RulesbookBarNode>());
     EXPECT_TRUE(machine.isReady());
+}
+
+// The active boost's button lies on the screen's lower edge; its swirl of tokens must show whole all the same.
+TEST_F(GameplayBar, TheActiveBoostsSwirlStaysOnScreen) {
+    UserStoreManager::manager().setBoostCounts(kBoostType5x, 1);
+    game.tap("btn-boosts.png");
+    game.wait(0.5);
+    game.tap("btn-use.png");
+    ASSERT_TRUE(game.shows("btn-boosts-5x.png"));
+
+    float lowest = 1e9f;
+    for (int tick = 0; tick < 40; ++tick) {
+        game.wait(0.025);
+        for (const Node* token : game.findAll("ui-basic/boosts5x.png")) {
+            lowest = std::min({lowest, token->toWorld({}).y, token->toWorld({0, token->height()}).y});
+        }
+    }
+    ASSERT_LT(lowest, 1e9f) << "the swirl runs";
+    EXPECT_GE(lowest, 0);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "app/GameplayUI.h"
 #include "core/UserStoreManager.h"
-#include "engine/TrueTypeLabel.h"
 #include "gameview/SMWinLineWinValueNode.h"
 #include "gameview/SlotMachineIconNode.h"
 #include "gameview/SlotMachineLineNode.h"
@@ -127,7 +126,7 @@ TEST(SlotMachine, LinesShowTogetherOnceAndThenInTurnsForEver) {
     EXPECT_EQ(game.coins(), paid);
 }
 
-// On a screen of 1280 x 720 a line's amount must read at a glance, in the lettering of the bars.
+// On a screen of 1280 x 720 a line's amount must read at a glance, in the big-win screen's gold figures.
 TEST(SlotMachine, ALinesAmountReadsAtAGlance) {
     Game game{kVeteran};
     Machine machine{game, kGameplayQuenvath};
@@ -136,11 +135,14 @@ TEST(SlotMachine, ALinesAmountReadsAtAGlance) {
 
     const auto* amount = game.find<SMWinLineWinValueNode>();
     ASSERT_TRUE(amount);
-    const auto labels = game.findAll<TrueTypeLabel>();
-    const auto onPlate = std::ranges::find_if(labels, [&](const Node* label) { return label->parent() == amount; });
-    ASSERT_NE(onPlate, labels.end()) << "the amount is in the bars' lettering";
-    const float pixelsPerUnit = (*onPlate)->toWorld({1, 0}).x - (*onPlate)->toWorld({}).x;
-    EXPECT_GE((*onPlate)->fontSize() * pixelsPerUnit, 24);
+    const auto figures = game.findAll("reward/char-0.png");
+    const auto onPlate = std::ranges::find_if(figures, [&](const Node* figure) {
+        while (figure && figure != amount) figure = figure->parent();
+        return figure != nullptr;
+    });
+    ASSERT_NE(onPlate, figures.end()) << "the amount is in gold figures";
+    const float height = (*onPlate)->toWorld({0, (*onPlate)->height()}).y - (*onPlate)->toWorld({}).y;
+    EXPECT_GE(std::abs(height), 36);
 }
 
 // Tarquell dims the symbols that don't win; the deal's countdown goes with its bag and comes back after the show.

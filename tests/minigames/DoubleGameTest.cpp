@@ -67,6 +67,14 @@ protected:
         EXPECT_EQ(result, amount);
     }
 
+    std::set<int> openTileValues() const {
+        std::set<int> values;
+        for (int value = 1; value <= 9; ++value) {
+            if (game.shows("double-game/anim/f" + std::to_string(value) + "7.png")) values.insert(value);
+        }
+        return values;
+    }
+
     Game game{{.coins = kWallet, .gems = kGems}};
     Table table{};
     const Scene* beneath = nullptr;
@@ -91,14 +99,6 @@ private:
         game.tap(dealers);
         game.tap(picked);
         return picked.getCardAttrs().value > dealers.getCardAttrs().value ? 2 : 0;
-    }
-
-    std::set<int> openTileValues() const {
-        std::set<int> values;
-        for (int value = 1; value <= 9; ++value) {
-            if (game.shows("double-game/anim/f" + std::to_string(value) + "7.png")) values.insert(value);
-        }
-        return values;
     }
 
     int openTile(const Node& tile) {
@@ -226,6 +226,24 @@ TEST_F(DoubleGame, AnUnknownTypeLeavesWithoutTouchingTheWallet) {
 }
 
 // In the squarest frame, where the history of the card game has the least room.
+int countSpritesNamed(const Node& node, const std::string& name) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    int count = sprite && sprite->name() == name ? 1 : 0;
+    for (const Ref<Node>& child : node.children()) count += countSpritesNamed(*child, name);
+    return count;
+}
+
+// The sign of the dealer's tile flies to the legend and is gone: only the open tile shows it.
+TEST_F(DoubleGame, TheDealersSignLeavesNoCopyOnTheTable) {
+    sitDownAt({kDoubleGameNusqeth, kGameplayNusqeth});
+    open();
+    awaitDoubleGameRound(game);
+    game.wait(2);
+    ASSERT_EQ(openTileValues().size(), 1);
+    const std::string sign = "double-game/anim/f" + std::to_string(*openTileValues().begin()) + "7.png";
+    EXPECT_EQ(countSpritesNamed(*game.scene(), sign), 1);
+}
+
 TEST(CardGuess, TheShownCardsStayOnScreenRoundAfterRound) {
     Game game{{.coins = kWallet, .frame = {1024, 768}}};
     game.openMachine(kGameplayQuenvath);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <regex>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "core/Helper.h"
 #include "core/SoundsManager.h"
 #include "economy/DealsManager.h"
+#include "engine/Sprite.h"
 #include "engine/headless/SilentAudio.h"
 #include "minigames/BonusGameGrevholmNode.h"
 #include "minigames/BonusGamePlayScene.h"
@@ -214,6 +216,35 @@ TEST(GravesAndCoffins, OnlyTheFiveObjectsAndTheirFiveResultsHaveAPlace) {
     EXPECT_EQ(BonusGameGrevholmNode::getHandPosition(5, 4), (Vec2{379 + 15 + 25, 115 + 18 - 40}));
     EXPECT_EQ(BonusGameGrevholmNode::getHandPosition(3, 0), (Vec2{97 - 8, -59 + 10}));
     EXPECT_EQ(BonusGamePumbrelNode::getCoffinPosition(1), (Vec2{-480, 0}));
+}
+
+// An opened case shows whole on its panel: its lid stays below the panel's upper rim, clear of the panel above.
+TEST(Cases, AnOpenedLidKeepsToItsPanel) {
+    Game game;
+    tarvol::Helper::setRandSeed(3);
+    openBonusGame(game, kBonusGameDontasco);
+    const std::vector<Node*> cases = bonusGameTargets(game);
+    ASSERT_EQ(cases.size(), 6);
+    for (const Node* picked : {cases.front(), cases.back()}) {
+        game.tap(*picked);
+        game.wait(1.5);
+    }
+
+    // The two panels' upper rims, in the units of their picture from its lower edge.
+    const auto* back = dynamic_cast<const Sprite*>(game.find("bonus-game/back.png"));
+    ASSERT_TRUE(back);
+    const std::array rims{back->toWorld({0, 235}).y, back->toWorld({0, 455}).y};
+    const std::regex opened{R"(bonus-game/(side|center)_(empty|money|gold)_10\.png)"};
+    int seen = 0;
+    for (const Sprite* sprite : game.findAll<Sprite>()) {
+        if (!std::regex_match(sprite->name(), opened)) continue;
+        ++seen;
+        const float middle = sprite->toWorld(sprite->center()).y;
+        const float rim = middle < rims[0] ? rims[0] : rims[1];
+        const Rect drawn = sprite->toWorldTransform().enclose(sprite->visiblePart());
+        EXPECT_LE(drawn.top(), rim) << sprite->name();
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 } // namespace

@@ -21,6 +21,23 @@ void Camera::shoot(const std::string& name, Node* above) const {
     if (!display->savePng(path)) throw std::runtime_error("cannot write " + path);
 }
 
+bool isTopBarAtRest(const Game& game) {
+    bool isOneShown = false;
+    bool isAnyThere = false;
+    for (const char* name : {"ui-topbar/btn-menu.png", "ui-topbar/btn-piggy.png"}) {
+        for (const Node* button : game.findAll(name)) {
+            if (button->opacity() > 0 && button->opacity() < 255) return false;
+            isOneShown = isOneShown || button->opacity() == 255;
+            isAnyThere = true;
+        }
+    }
+    return isOneShown || !isAnyThere;
+}
+
+void awaitTopBarAtRest(Game& game) {
+    game.waitUntil("the top bar at rest", [&] { return isTopBarAtRest(game); });
+}
+
 Tour::Tour(std::vector<std::string> prefixes, Script script)
     : prefixes(std::move(prefixes)), script(std::move(script)) {
     all().push_back(*this);

@@ -26,6 +26,11 @@ private:
     std::shared_ptr<SdlDisplay> display;
 };
 
+// Whether one of the top bar's menu and piggy bank, which take turns in one place, shows whole and neither is fading:
+// a picture that caught one half-way would show it broken. A screen without them is at rest.
+bool isTopBarAtRest(const Game& game);
+void awaitTopBarAtRest(Game& game);
+
 // One game, played in a process of its own to have its pictures taken. Each file of tours/ adds its own:
 //
 //     const Tour lobby{{"lobby"}, [](Camera& camera) {

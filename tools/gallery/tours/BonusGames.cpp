@@ -36,7 +36,8 @@ void shootWheelOfFortune(Camera& camera) {
     game.wait(1.5);
     // The promotion in the bar blinks; a shot in its dim half reads as a bar out of use.
     const Node& promotion = game.waitFor(kWheelPromotion);
-    game.waitUntil("the promotion at its brightest", [&] { return promotion.opacity() == 255; });
+    game.waitUntil("the promotion at its brightest and the top bar at rest",
+                   [&] { return promotion.opacity() == 255 && isTopBarAtRest(game); });
     camera.shoot("bonus-102-spin");
 }
 

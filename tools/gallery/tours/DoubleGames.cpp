@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kStake = 12'500;
+// Long enough for the dealer's opening to end: the tile game flies the sign of the dealer's tile to its legend.
+constexpr double kSettleSeconds = 1;
 
 bool isAnyCardShaking(const Game& game) {
     return std::ranges::any_of(game.findAll<PokerCardNode>(), &PokerCardNode::isShaking);
@@ -22,6 +24,7 @@ Tour doubleGame(const std::string& name, kDoubleGameType type, kGameplayId machi
                 SceneManager::manager().runSceneDoubleGame(type, machine, kStake, {});
                 game.waitForScene<DoubleGameScene>();
                 awaitDoubleGameRound(game);
+                game.wait(kSettleSeconds);
                 camera.shoot(name);
                 game.tap(*doubleGameChoices(game).at(1));
                 game.waitUntil("the card to turn", [&] { return !isAnyCardShaking(game); });

@@ -25,6 +25,7 @@ void visitMachine(Camera& camera, kGameplayId id) {
     for (int page = 1; page <= machine.model().logic_rulesbookPagesCount; ++page) {
         if (page > 1) game.tap("button-next.png");
         game.wait(1);
+        awaitTopBarAtRest(game);
         camera.shoot("paytable-" + number + "-" + std::to_string(page));
     }
 }

@@ -1,5 +1,6 @@
 #include "backend/InAppNotificationsManager.h"
 #include "gallery/Camera.h"
+#include "gameview/FlyObjects.h"
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
 #include "widgets/RewardParamsStruct.h"
@@ -12,12 +13,13 @@ struct Shot {
     UserCurrency reward = {};
     int doublePrice = 0;
     const char* picture = "";
+    bool waitsForStars = false; // their jumps pass over the labels of the level-up's badges
 };
 
 const Shot kShots[] = {
     {"free-spins", kRewardTypeFreeSpins, {.cx = 10}},
     {"bonus-game", kRewardTypeBonusGame, {.coins = UserMoney{48'000}}, 5},
-    {"level-up", kRewardTypeLevelUp, {.coins = UserMoney{25'000}}, 3},
+    {"level-up", kRewardTypeLevelUp, {.coins = UserMoney{25'000}}, 3, "", true},
     {"coins", kRewardTypeReward, {.coins = UserMoney{150'000}}},
     {"gems", kRewardTypeReward, {.gems = 25}},
     {"bonus-points", kRewardTypeReward, {.bonusPoints = 40}},
@@ -43,6 +45,9 @@ void showRewards(Camera& camera) {
             .backgroundSprite = shot.picture});
         InAppNotificationsManager::manager().removeVisibleNotificationAndCleanQueue();
         game.wait(3.5);
+        if (shot.waitsForStars) {
+            game.waitUntil("the stars to land", [&] { return game.findAll<ExperienceObject>().empty(); });
+        }
         camera.shoot(std::string{"reward-"} + shot.name);
         game.scene<DummyScene>()->close();
         game.wait(1);

@@ -72,9 +72,10 @@ void winLine(Picture& p, const Path& path) {
 }
 
 // A line's amount lies on a plate that the game stretches to the amount: a round end, mirrored for the other one, and
-// a slice of the middle. The back, white for the game to tint in the line's colour, stands out around it.
-constexpr float kValueHeight = 30;
-constexpr float kValueBackHeight = 38;
+// a slice of the middle. It is the plum and gold of the bars' fields, whatever the machine's colours, so that the gold
+// figures read on every reel. The back, white for the game to tint in the line's colour, stands out around it.
+constexpr float kValueHeight = 44;
+constexpr float kValueBackHeight = 52;
 constexpr float kSliceWidth = 4;
 
 void addPlatePieces(const Sheet& sheet, const std::string& name, float height, const Style& style) {
@@ -85,10 +86,10 @@ void addPlatePieces(const Sheet& sheet, const std::string& name, float height, c
 }
 
 void addWinPieces(const Sheet& sheet, const Machine& machine) {
-    const Tone& plate = machine.theme.tone;
     addPlatePieces(sheet, "winline-value", kValueHeight,
-                   {.fill = Ink::vertical({plate.dark, plate.deep, plate.deep}),
-                    .outline = {2, kGold.metal()},
+                   {.fill = Ink::vertical({kRoyal.base, kRoyal.dark, kRoyal.deep}),
+                    .inner = {4, kShade.alpha(0.5f), {0, 2}},
+                    .outline = {3, kGold.metal()},
                     .rim = {1, kGold.deep}});
     addPlatePieces(sheet, "winline-value-back", kValueBackHeight, {.fill = kShine});
 

@@ -233,9 +233,11 @@ void sky(Picture& p, Box box, const Scenery& scenery) {
     }
 }
 
+// A square screen shows the middle three quarters of a wide picture's width. What stands at the sides keeps within
+// the outer eighths, so that it shows whole or not at all, never as a sliver at the screen's edge.
 void drift(Picture& p, Box box, const Scenery& scenery) {
-    constexpr Vec2 kPlaces[] = {{0.05, 0.2},  {0.12, 0.33}, {0.03, 0.42}, {0.96, 0.18},
-                                {0.89, 0.44}, {0.3, 0.1},   {0.68, 0.12}};
+    constexpr Vec2 kPlaces[] = {{0.05, 0.2},  {0.08, 0.33}, {0.03, 0.42}, {0.96, 0.18},
+                                {0.92, 0.44}, {0.3, 0.1},   {0.68, 0.12}};
     Dice dice(9);
     for (const Vec2 place : kPlaces) {
         const Box spot = Box::around(box.at(place.x, place.y), box.h * dice.between(0.045f, 0.085f));
@@ -250,7 +252,8 @@ void props(Picture& p, Box box, const Scenery& scenery) {
         Vec2 foot;
         float size;
     };
-    constexpr Place kPlaces[] = {{{0.06, 0.8}, 0.32f}, {{0.94, 0.8}, 0.3f}, {{0.1, 0.87}, 0.15f}, {{0.9, 0.87}, 0.15f}};
+    constexpr Place kPlaces[] = {
+        {{0.058, 0.8}, 0.19f}, {{0.942, 0.8}, 0.18f}, {{0.078, 0.87}, 0.12f}, {{0.922, 0.87}, 0.12f}};
     for (std::size_t i = 0; i < scenery.props.size(); ++i) {
         if (!scenery.props[i]) continue;
         const Vec2 foot = box.at(kPlaces[i].foot.x, kPlaces[i].foot.y);

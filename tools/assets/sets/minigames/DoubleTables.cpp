@@ -8,6 +8,8 @@ namespace {
 constexpr Size kBackground{1600, 900};
 constexpr Size kCardSpot{172, 242};
 constexpr float kCardSpacing = 176.4f;
+constexpr float kDealerCaptionRise = 154; // from the middle of the row, past the top of a grown card
+constexpr float kFigureSide = 80;
 
 // The machines that play against the dealer.
 constexpr kGameplayId kDealers[] = {kGameplayVelmaro, kGameplayBramblo,  kGameplayGrevholm,
@@ -46,17 +48,19 @@ void cardTable(Picture& p, const Theme& theme) {
     for (int card = -2; card <= 2; ++card) {
         well(p, Box::around(row + Vec2{card * kCardSpacing, 0}, kCardSpot.width, kCardSpot.height), theme.tone, 16);
     }
-    // Close under the dealer's card, clear of the line of advice that the game writes below the row.
-    caption(p, "DEALER", Box::around(row + Vec2{-2 * kCardSpacing, 134}, 130, 20), {.color = theme.metal.light});
+    // Above the dealer's card: below it there is no room between the card, which grows when the dealer wins, and the
+    // line of advice that the game writes under the row.
+    caption(p, "DEALER", Box::around(row + Vec2{-2 * kCardSpacing, -kDealerCaptionRise}, 130, 20),
+            {.color = theme.metal.light});
 
     if (theme.id == kGameplayPumbrel) return; // its torches stand there
-    for (const float x : {0.16f, 0.84f}) figure(p, theme.trim, Box::around(board.at(x, 0.17f), 96));
+    for (const float x : {0.16f, 0.84f}) figure(p, theme.trim, Box::around(board.at(x, 0.14f), kFigureSide));
 }
 
-// Only the staff: the fire brings its own bowl.
+// Only the staff: the fire brings its own bowl. It ends at the picture's middle, above the dealer's caption.
 void torch(Picture& p) {
-    emblem(p, Path::polygon({{33, 18}, {57, 18}, {50, 150}, {40, 150}}), kWood);
-    for (const float y : {18.f, 80.f}) emblem(p, Path::rect({29, y, 32, 13}, 4), kSlate);
+    emblem(p, Path::polygon({{33, 18}, {57, 18}, {50, 88}, {40, 88}}), kWood);
+    for (const float y : {18.f, 60.f}) emblem(p, Path::rect({29, y, 32, 13}, 4), kSlate);
 }
 
 void addCardTable(const Sheet& sheet, const Theme& theme) {

@@ -6,6 +6,8 @@ namespace {
 
 constexpr float kHalfWidth = 108;
 constexpr float kThickness = 44;
+// The lid opens no further than its panel lets it: upright, it would reach over the panel's rim into the one above.
+constexpr float kOpenDegrees = 62;
 
 enum class Content { empty, money, gold };
 
@@ -65,7 +67,7 @@ void briefcase(Picture& p, View view, Content content, float opening) {
                               view.at(-kHalfWidth, 0, 0), view.at(-kHalfWidth, 1, 0)}),
                leather(kWood.dark));
     }
-    const float angle = opening * kPi / 2;
+    const float angle = opening * kOpenDegrees * kPi / 180;
     const float edgeDepth = 1 - std::cos(angle);
     const float edgeHeight = kThickness + 88 * std::sin(angle);
     const Path lid = view.quad(-kHalfWidth, kHalfWidth, edgeDepth, edgeHeight, 1, kThickness).rounded(7);
@@ -75,7 +77,7 @@ void briefcase(Picture& p, View view, Content content, float opening) {
     p.draw(rim, leather(Ink::vertical({kRuby.deep, kRuby.dark})));
     if (opening > 0 && content != Content::empty) {
         if (content == Content::gold)
-            glow(p, centered(270, 190, {-view.lean / 2, -30}), kGold.base.alpha(0.8f * opening));
+            glow(p, centered(270, 150, {-view.lean / 2, -20}), kGold.base.alpha(0.8f * opening));
         bundles(p, view, content);
         sparkles(p, centered(170, 80, {-view.lean / 2, -30}), 5, 16 * opening);
     } else if (opening > 0) {
