@@ -19,6 +19,10 @@ constexpr Vec2 kWheelPlace{0, -160};
 constexpr float kRimRadius = 406;
 constexpr float kMaxAmountWidth = 200;
 
+// The store badge hangs this far to the right of its place, where it stands clear of the wheel's rim, and so does
+// the area that takes its taps.
+constexpr float kPromotionGap = 62;
+
 constexpr Vec2 kPointerOverButton{0, 132};
 constexpr Vec2 kPointerBounce{0, 36};
 
@@ -92,6 +96,7 @@ void BonusGameWheelOfFortuneNode::addPromotion() {
     if (shown.badge.empty()) return;
     const Callback openStore = [link = shown.link] { tarvol::Application::shared().openMarketApplicationPage(link); };
     MenuItem* badge = add(MenuItem::create(picture(shown.badge), openStore), {kPromotionX, -0.6 * height()});
+    badge->setAnchor({-kPromotionGap / badge->width(), 0.5f});
     badge->run(sequence(delay(5), easeOut(1.75f, moveTo(1, {kPromotionX, -0.38 * height()}))));
     after(6, [this, text = shown.text] { bar()->showRules(text, true); });
 }

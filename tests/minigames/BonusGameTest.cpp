@@ -236,10 +236,14 @@ TEST(WheelOfFortune, ItsStoreBadgeStandsClearOfTheWheelAndOnTheScreen) {
     const float rim = 0.95f * (wheel.toWorld({0, wheel.height() / 2}) - hub).length();
     const auto& badge = static_cast<const Sprite&>(game.waitFor("available-googleplay.png"));
     const Rect ink = badge.toWorldTransform().enclose(Engine::frames().find(badge.name())->content);
+    const Node& button = *badge.parent();
+    const Rect taps = button.toWorldTransform().enclose({{}, button.size()});
 
-    const Vec2 nearest{std::clamp(hub.x, ink.left(), ink.right()), std::clamp(hub.y, ink.bottom(), ink.top())};
-    EXPECT_GT((nearest - hub).length(), rim);
-    EXPECT_LE(ink.right(), kFrame.width);
+    for (const Rect& area : {ink, taps}) {
+        const Vec2 nearest{std::clamp(hub.x, area.left(), area.right()), std::clamp(hub.y, area.bottom(), area.top())};
+        EXPECT_GT((nearest - hub).length(), rim);
+        EXPECT_LE(area.right(), kFrame.width);
+    }
 }
 
 // With a base of 5 the plain sectors hold 10, 20 and 30 coins, among others.

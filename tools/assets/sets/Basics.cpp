@@ -63,12 +63,11 @@ void gemsPriceIcon(Picture& p) {
     numberDisc(p, Box::around(p.box().center() + Vec2{20, -23}, 32, 26));
 }
 
-// The wheel of fortune hangs this badge by its middle over the wheel's lower right, so the badge itself stands in the
-// picture's right end, beyond the rim, and the rest is clear.
-constexpr Box kStoreBadge{216, 0, 92, 96};
+// The wheel of fortune hangs this badge beside its place, beyond the wheel's rim.
+constexpr Size kStoreBadge{92, 96};
 
 void storeBadge(Picture& p, const std::string& store) {
-    const Box box = kStoreBadge;
+    const Box box = p.box();
     panel(p, box, {.tone = Tone::of(0x2c2a3c), .metal = kSilver, .border = 4, .radius = 14});
     figure(p, "shopping-bags", Box::around(box.at(0.5f, 0.3f), 38));
     paragraph(p, "AVAILABLE ON", {box.x + 6, box.y + 50, box.w - 12, 14}, 11, {});
@@ -139,9 +138,8 @@ void addButtons(const Sheet& sheet) {
     sheet.add("button-back-blue-sharefb.png", kButton, shareButton);
     sheet.add("button-icon-gems.png", {88, 88}, gemsPriceIcon);
     sheet.add("button-timer-back.png", {52, 52}, [](Picture& p) { numberDisc(p, p.box().inset(7).moved(1, 0)); });
-    const Size badge{kStoreBadge.x + kStoreBadge.w, kStoreBadge.h};
-    sheet.add("available-appstore.png", badge, [](Picture& p) { storeBadge(p, "App Store"); });
-    sheet.add("available-googleplay.png", badge, [](Picture& p) { storeBadge(p, "Google Play"); });
+    sheet.add("available-appstore.png", kStoreBadge, [](Picture& p) { storeBadge(p, "App Store"); });
+    sheet.add("available-googleplay.png", kStoreBadge, [](Picture& p) { storeBadge(p, "Google Play"); });
 }
 
 void addBasics(Package& package) {
