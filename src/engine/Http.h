@@ -7,8 +7,8 @@
 struct HttpRequest {
     std::string url;
     std::optional<std::string> form = {}; // the form-encoded body of a POST; without one the request is a GET
-    // An absolute path where the body of a reply that succeeds is kept, by the transfer and off the main thread, before
-    // the reply is answered. A file that can't be written fails the reply.
+    // An absolute path where the body of a whole reply is kept, by the transfer and off the main thread, before the
+    // reply is answered (see `keepBody`).
     std::string saveAs = {};
 };
 
@@ -17,6 +17,11 @@ struct HttpResponse {
     long status = 0;        // 0 when the server gave none
     std::string body = {};
 };
+
+// How every transfer ends a request that asks for its body to be kept. Only a 200 brings a whole file: a 204 brings
+// none and a 206 a part, so any other reply fails the request and writes nothing, as does a file that can't be
+// written.
+void keepBody(const HttpRequest& request, HttpResponse& response);
 
 // Transfers that run side by side, off the main thread. Every request is answered exactly once, on the main thread, in
 // a later step and never inside `send`.

@@ -247,6 +247,32 @@ TEST_F(Images, ACutDownloadLeavesNoFileAndIsRetriedLater) {
     EXPECT_THAT(loadingAfter(1), ElementsAre("cut"));
 }
 
+// Whatever a transfer calls a success, only a 200 is a whole picture: anything else leaves no file to stand for ever
+// in place of the picture, and the picture is asked for again.
+TEST_F(Images, OnlyAWholePictureIsKeptAndAnythingElseComesAgain) {
+    connect();
+    const struct {
+        long status;
+        bool isKept;
+    } replies[] = {{200, true}, {204, false}, {206, false}, {301, false}, {404, false}};
+    for (const auto& [status, isKept] : replies) {
+        const std::string name = "picture-" + std::to_string(status);
+        load(name);
+        respond({.succeeded = true, .status = status, .body = "pixels"});
+        EXPECT_EQ(Engine::files().exists(engine.data / name), isKept) << status;
+        EXPECT_THAT(loadingAfter(29), IsEmpty()) << status;
+        EXPECT_EQ(loadingAfter(1), isKept ? std::vector<std::string>{} : std::vector{name}) << status;
+        if (!isKept) reply("pixels");
+        EXPECT_TRUE(Engine::files().exists(engine.data / name)) << status;
+    }
+
+    load("blocked/picture");
+    Engine::files().write(engine.data / "blocked", "a file stands where the picture's folder goes");
+    reply("pixels");
+    EXPECT_THAT(loadingAfter(29), IsEmpty());
+    EXPECT_THAT(loadingAfter(1), ElementsAre("blocked/picture"));
+}
+
 TEST_F(Images, NoNameFromTheServerLeadsOutOfTheWritableFolder) {
     connect();
     load("a/../../out");

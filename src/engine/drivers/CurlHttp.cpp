@@ -5,8 +5,6 @@
 
 #include <curl/curl.h>
 
-#include "engine/Files.h"
-
 namespace {
 
 constexpr long kMostRedirects = 5;
@@ -70,9 +68,7 @@ struct CurlHttp::Transfer {
         curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &response.status);
         response.succeeded = result == CURLE_OK && response.status / 100 == 2;
         if (result != CURLE_OK) response.body.clear();
-        if (response.succeeded && !request.saveAs.empty()) {
-            response.succeeded = Files::writeWhole(request.saveAs, response.body);
-        }
+        keepBody(request, response);
     }
 };
 

@@ -2,12 +2,9 @@
 
 #include <utility>
 
-#include "engine/Files.h"
-
 void ScriptedHttp::answer(HttpResponse response, std::size_t index) {
     Exchange& exchange = waiting.at(index);
-    const std::string& saveAs = exchange.request.saveAs;
-    if (response.succeeded && !saveAs.empty()) response.succeeded = Files::writeWhole(saveAs, response.body);
+    keepBody(exchange.request, response);
     answered.emplace_back(std::move(exchange.reply), std::move(response));
     waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(index));
 }

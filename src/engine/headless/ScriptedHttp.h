@@ -20,7 +20,7 @@ public:
     // Oldest first.
     std::deque<Exchange> waiting;
 
-    // Answers one of the waiting requests. This ends the transfer, which keeps the body if the request asks.
+    // Answers one of the waiting requests. This ends the transfer, which keeps the body as every transfer does.
     void answer(HttpResponse response, std::size_t index = 0);
     // Answers those that the responder has an answer for.
     void answerWaiting();

@@ -88,23 +88,36 @@ TEST(CurlHttp, FailsWhatIsUnsafeOversizedOrLate) {
     EXPECT_EQ(responses[0].status, 404);
 }
 
-// The caller learns of the picture once it is on the disk, and never writes it in a frame of its own.
-TEST(CurlHttp, KeepsTheBodyOfASuccessInTheFileAsked) {
+// The caller learns of the picture once it is on the disk, and never writes it in a frame of its own. Only a 200 is a
+// whole picture.
+TEST(CurlHttp, KeepsOnlyAWholeReplyInTheFileAsked) {
     httplib::Server server;
     server.Get("/picture", [](auto&, auto& response) { response.body = "pixels"; });
+    server.Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.status = std::stoi(request.matches[1]);
+        if (response.status != 204) response.body = "part";
+    });
     const Listening listening(server);
     const TemporaryFolder folder;
 
     CurlHttp http;
     const std::string url = "http://" + listening.address + '/';
-    const auto responses = fetchAll(http, {{.url = url + "picture", .saveAs = folder / "new/picture.png"},
-                                           {.url = url + "missing", .saveAs = folder / "missing.png"},
-                                           {.url = url + "picture", .saveAs = folder.path()}});
+    std::vector<HttpRequest> requests = {{.url = url + "picture", .saveAs = folder / "new/picture.png"},
+                                         {.url = url + "picture", .saveAs = folder.path()}};
+    const long notWhole[] = {201, 204, 206, 301, 404};
+    for (const long status : notWhole) {
+        requests.push_back(
+            {.url = url + "status/" + std::to_string(status), .saveAs = folder / std::to_string(status)});
+    }
+    const auto responses = fetchAll(http, requests);
     EXPECT_TRUE(responses[0].succeeded);
     EXPECT_EQ(Files(folder.path(), folder.path()).read(folder / "new/picture.png"), "pixels");
-    EXPECT_FALSE(responses[1].succeeded);
-    EXPECT_FALSE(std::filesystem::exists(folder / "missing.png"));
-    EXPECT_FALSE(responses[2].succeeded) << "a folder stands where the file should go";
+    EXPECT_FALSE(responses[1].succeeded) << "a folder stands where the file should go";
+    for (std::size_t i = 0; i < std::size(notWhole); ++i) {
+        EXPECT_EQ(responses[i + 2].status, notWhole[i]);
+        EXPECT_FALSE(responses[i + 2].succeeded) << notWhole[i];
+        EXPECT_FALSE(std::filesystem::exists(folder / std::to_string(notWhole[i]))) << notWhole[i];
+    }
 }
 
 TEST(CurlHttp, ChecksCertificates) {
