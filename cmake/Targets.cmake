@@ -34,12 +34,13 @@ function(floor name)
     precompile(${name} Standard.h)
 endfunction()
 
-# suite(<name> SOURCES <source>... LINKS <library>...): a test program whose cases ctest runs, each in its own process.
+# suite(<name> SOURCES <source>... LINKS <library>...): a test program that runs each of its cases in a process of its
+# own, whether ctest runs them one by one or the program is run whole.
 function(suite name)
     cmake_parse_arguments(PARSE_ARGV 1 suite "" "" "SOURCES;LINKS")
     add_executable(${name} ${suite_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${suite_LINKS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${suite_LINKS} GTest::gmock test-main)
     precompile(${name} Testing.h)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

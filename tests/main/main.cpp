@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "main/TestProcesses.h"
+
+int main(int argc, char** argv) {
+    TestProcesses processes({argv, argv + argc});
+    testing::InitGoogleTest(&argc, argv);
+    return processes.runsHere() ? RUN_ALL_TESTS() : processes.run();
+}
