@@ -55,7 +55,8 @@ SpinBench::Report SpinBench::run(int paidSpins) {
             .coinsReturn = perSpin(won.value) / perSpin(staked.value),
             .hitRate = perSpin(hits),
             .freeSpinsRate = perSpin(freeSpinsTriggers),
-            .bonusRate = perSpin(bonusTriggers)};
+            .bonusRate = perSpin(bonusTriggers),
+            .longestChain = longestChain};
 }
 
 void SpinBench::playPaidSpin() {
@@ -75,6 +76,7 @@ UserMoney SpinBench::playChain() {
         }
         playStep(false);
     }
+    longestChain = std::max(longestChain, model.state_spinStep);
 
     won += spin.totalWin;
     SpinSequenceManager::manager().fixUserDidWinCoins(spin.totalWin);

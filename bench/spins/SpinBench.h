@@ -17,6 +17,7 @@ public:
         double hitRate;
         double freeSpinsRate;
         double bonusRate;
+        int longestChain; // In steps, a new spin's among them.
     };
 
     SpinBench(kGameplayId machine, long seed);
@@ -36,5 +37,6 @@ private:
     std::int64_t hits = 0;
     std::int64_t freeSpinsTriggers = 0;
     std::int64_t bonusTriggers = 0;
+    int longestChain = 0;
     std::vector<float> stepMicroseconds;
 };

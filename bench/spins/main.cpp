@@ -41,10 +41,10 @@ Options parseOptions(int argc, char** argv) {
 
 void print(int machine, int spins, const SpinBench::Report& report) {
     std::printf(R"({"machine": %d, "spins": %d, "spins_per_s": %.0f, "p999_us": %.1f, "return": %.4f, )"
-                R"("hit_rate": %.4f, "free_spins_rate": %.5f, "bonus_rate": %.5f})"
+                R"("hit_rate": %.4f, "free_spins_rate": %.5f, "bonus_rate": %.5f, "longest_chain": %d})"
                 "\n",
                 machine, spins, report.spinsPerSecond, report.p999Microseconds, report.coinsReturn, report.hitRate,
-                report.freeSpinsRate, report.bonusRate);
+                report.freeSpinsRate, report.bonusRate, report.longestChain);
     std::fflush(stdout);
 }
 

@@ -40,7 +40,7 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow() {
     if (autoExecuteOnShowLastWinState_startToShow_winSpecial()) return;
 
     const kSlotMachineType type = model->logic_slotMachineType;
-    if (type == kSlotMachineStandardType || model->state_lastSpin.winLines.empty()) {
+    if (type == kSlotMachineStandardType || model->state_lastSpin.isChainClosed) {
         protocol->allowUserInteractWithSlotMachineUI();
         creditWin();
     }
@@ -51,8 +51,13 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow() {
     if (autoExecuteOnShowLastWinState_startToShow_winRule()) return;
     protocol->updateVisualStatesOfBars(true);
 
-    if (type == kSlotMachineCascadeType && autoExecuteOnShowLastWinState_postLogic_forSlotMachineCascadeType()) return;
-    if (type == kSlotMachinePushRightOnWinType &&
+    // A chain that has closed on a win shows its lines again and again, but it ends only once.
+    const bool isFirstRound = showCycle == 1;
+    if (isFirstRound && type == kSlotMachineCascadeType &&
+        autoExecuteOnShowLastWinState_postLogic_forSlotMachineCascadeType()) {
+        return;
+    }
+    if (isFirstRound && type == kSlotMachinePushRightOnWinType &&
         autoExecuteOnShowLastWinState_postLogic_forSlotMachinePushRightOnWinType()) {
         return;
     }
@@ -155,7 +160,7 @@ void SlotMachineNode::endStepAfter(float seconds) {
 }
 
 bool SlotMachineNode::finishChainIfOver() {
-    if (!model->state_lastSpin.winLines.empty()) return false;
+    if (!model->state_lastSpin.isChainClosed) return false;
     model->releaseAllFixedSymbols();
     redrawCurrentIconsStates();
     return true;

@@ -87,11 +87,12 @@ bool isVideoAdSymbolDue(float chance) {
            NimbrelGateway::gateway().rewardedVideo_isReady();
 }
 
-bool isChainOver(kSlotMachineType type, const WinEvaluator::Wins& wins) {
-    switch (type) {
+bool isChainOver(const ModelLevel& model, const WinEvaluator::Wins& wins) {
+    switch (model.logic_slotMachineType) {
         case kSlotMachineStandardType: return true;
         case kSlotMachinePushRightOnWinType:
-        case kSlotMachineCascadeType: return wins.lines.empty();
+        case kSlotMachineCascadeType:
+            return wins.lines.empty() || model.state_spinStep >= SpinSequenceManager::kMaxChainSteps;
     }
     return false;
 }
@@ -271,7 +272,7 @@ SpinSequenceManager::Closing SpinSequenceManager::close(ModelLevel& model, const
     const UserMoney totalWin = spin.totalWin + wins.coinsWin;
     const bool hasWin = totalWin > UserMoney::ZERO;
 
-    Closing closing{.isChainClosed = isChainOver(model.logic_slotMachineType, wins)};
+    Closing closing{.isChainClosed = isChainOver(model, wins)};
     const bool isPayingOut = hasWin && closing.isChainClosed;
     closing.isBoosted = isPayingOut && SpellbookManager::manager().isBoostActive();
     closing.isBigWin = isPayingOut && isBigWin(totalWin, spin.totalBet);

@@ -23,6 +23,9 @@ enum kGameplayId : int;
 // credited here. The order of the random draws is part of the odds, and of every replay from a seed.
 class SpinSequenceManager {
 public:
+    // A chain ends at this step even if it still wins, so that no pool of symbols keeps the reels turning for ever.
+    static constexpr int kMaxChainSteps = 50;
+
     static SpinSequenceManager& manager();
 
     void init();

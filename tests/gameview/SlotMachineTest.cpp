@@ -8,6 +8,7 @@
 #include "gameview/SlotMachineIconNode.h"
 #include "gameview/SlotMachineLineNode.h"
 #include "machines/ModelBuilder_Jolvenna.h"
+#include "slot/SpinSequenceManager.h"
 #include "support/Machine.h"
 
 namespace {
@@ -91,6 +92,47 @@ TEST(SlotMachine, ACascadePaysOnlyWhenAStepBringsNoWin) {
     EXPECT_EQ(game.coins(), afterBet + machine.model().state_lastWin.value);
     expectReelsMatchModel(game, machine);
 }
+
+// A backend's pool of one symbol, in which every grid wins.
+class EndlessChain : public testing::TestWithParam<kGameplayId> {};
+
+TEST_P(EndlessChain, EndsAtItsLimitPaysEachStepOnceAndLetsTheNextSpinGo) {
+    constexpr double kOwnBound = 900; // Seconds: some fifty steps of a line or three, and a big win.
+    Game game{kVeteran};
+    Machine machine{game, GetParam()};
+    const ModelLevel& model = machine.model();
+    machine.model().state_linesCount = 3; // The middle, top and bottom rows, so that a cascade's new top row wins.
+
+    SpinSequenceManager::manager().setServerSpinSequence(GetParam(), 7, std::string(1, model.logic_symbolsPool[0]));
+    machine.spin(machine.winningGrid(5));
+    const std::int64_t afterBet = game.coins();
+
+    int steps = 0;
+    std::int64_t stepsWon = 0;
+    game.waitUntil(
+        "the end of the chain",
+        [&] {
+            if (model.state_spinStep != steps) {
+                steps = model.state_spinStep;
+                stepsWon += model.state_lastSpin.coinsWin.value;
+            }
+            machine.collect();
+            return machine.isReady();
+        },
+        kOwnBound);
+    EXPECT_EQ(steps, SpinSequenceManager::kMaxChainSteps);
+    EXPECT_EQ(game.coins(), afterBet + stepsWon);
+    EXPECT_EQ(model.state_lastWin, stepsWon);
+
+    machine.spin(machine.losingGrid());
+    machine.playOut();
+    EXPECT_EQ(model.state_spinStep, 1);
+    EXPECT_EQ(game.coins(), afterBet + stepsWon - machine.totalBet());
+    expectReelsMatchModel(game, machine);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndlessChain, testing::Values(kGameplayOskavir, kGameplayTuttavel),
+                         testing::PrintToStringParamName());
 
 TEST(SlotMachine, ATapCutsTheLinesOfAChainShortWithoutChangingTheWin) {
     Game game{kVeteran};

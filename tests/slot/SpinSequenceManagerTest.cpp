@@ -265,6 +265,38 @@ TEST_F(SpinSequenceManagerTest, AChainStaysPaidOrFreeAsItBegan) {
     EXPECT_TRUE(spin().isFreeSpin);
 }
 
+// A backend's pool of one symbol makes every grid win, so that only the limit can end the chain.
+TEST_F(SpinSequenceManagerTest, AChainThatWinsOnAndOnEndsAtItsLimitAndSettles) {
+    constexpr int kOwnBound = 1000; // In place of a limit that does not hold.
+    UserStoreManager::manager().incBoostCounts(kBoostType2x, 1);
+    for (const kGameplayId machine : {kGameplayOskavir, kGameplayTuttavel}) {
+        useMachine(machine);
+        open();
+        generator.setServerSpinSequence(machine, 7, "1");
+        spellbook.doBoostActivate(kBoostType2x);
+
+        UserMoney stepsWon = spin().coinsWin;
+        while (!model.state_lastSpin.isChainClosed && model.state_spinStep < kOwnBound) {
+            if (model.logic_slotMachineType == kSlotMachineCascadeType) {
+                model.dropWinningSymbols();
+            } else {
+                model.pushSymbolsRight();
+            }
+            stepsWon += spin("", false).coinsWin;
+        }
+        const LastSpinEventParamsStruct& last = model.state_lastSpin;
+        ASSERT_TRUE(last.isChainClosed) << machine;
+        EXPECT_EQ(model.state_spinStep, SpinSequenceManager::kMaxChainSteps) << machine;
+        EXPECT_FALSE(last.winLines.empty()) << machine;
+        EXPECT_EQ(last.totalWin, stepsWon) << machine;
+        EXPECT_TRUE(model.state_isHasWinSpecialAction(kSpecialWinActionBoost)) << machine;
+
+        const LastSpinEventParamsStruct& next = spin();
+        EXPECT_EQ(model.state_spinStep, 1) << machine;
+        EXPECT_EQ(next.totalWin, next.coinsWin) << machine;
+    }
+}
+
 TEST_F(SpinSequenceManagerTest, ALongSpinComesOnceAfterTwentySteps) {
     const auto longSpinsIn200Asks = [this] {
         int count = 0;
