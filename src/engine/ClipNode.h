@@ -12,6 +12,7 @@ public:
     ClipNode(Ref<Sprite> stencil, float alphaThreshold);
 
     Sprite& stencil() const { return *mask; }
+    float threshold() const { return alphaThreshold; }
 
     void render(Canvas& canvas, const Transform& parentToWorld) override;
     bool admitsTouch(Vec2 world) const override;

@@ -54,6 +54,8 @@ constexpr const char* kSparkleTimer = "boosts_drawMagicState";
 // its rim for a whole token, and its drift, to stay on the button: one half over the rim would be cut by the screen.
 constexpr float kSwirlTokenScale = 0.6f;
 constexpr float kSwirlInset = 16; // the largest token's half at that scale, and the half of its drift that is left
+// The button's face without its factor and its count's window.
+constexpr const char* kSwirlStencil = "btn-boosts-swirl.png";
 constexpr float kLongPressSeconds = 0.5f;
 
 // Larger amounts are written in the short form.
@@ -426,8 +428,10 @@ void BottomBarInGameplayNode::updateVisualStates_activeBoostButton() {
             if (doLogicUserClickOnButtonAndGetModelIfAllow()) clickOnBoosts();
         };
         activeBoostButton = addByCorner(commonLayer, tapPicture(name, click), {});
-        // The swirl keeps to its button, clear of the paytable and the lines above and beside it.
-        activeBoostSwirl = activeBoostButton->add(ClipNode::create(picture(name)), activeBoostButton->center());
+        // The swirl keeps to its button, clear of the paytable and the lines above and beside it, and passes behind the
+        // factor and the count, which read through it.
+        activeBoostSwirl =
+            activeBoostButton->add(ClipNode::create(picture(kFolder + kSwirlStencil)), activeBoostButton->center());
         activeBoostCounter = activeBoostButton->add(TrueTypeLabel::create("", barText(22, {70, 40})), {94, 34}, 1);
         every(0.025f, kSparkleTimer, [this] { boosts_drawMagicState(); });
         boosts_drawMagicState();

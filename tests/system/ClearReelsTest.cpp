@@ -10,7 +10,6 @@
 
 #include "app/GameplayUI.h"
 #include "core/UserStoreManager.h"
-#include "engine/ClipNode.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "gameview/BoostsPanelNode.h"
@@ -20,12 +19,11 @@
 #include "scenes/Depths.h"
 #include "support/Machine.h"
 #include "support/SeeThroughDisplay.h"
+#include "system/DrawnPictures.h"
 
 namespace {
 
-constexpr int kSolid = 128;      // of 255: a pixel at least this opaque hides what lies beneath
 constexpr float kLeeway = 0.02f; // of a cell's or a button's area: the soft edge of a glow, a sparkle passing by
-constexpr float kStep = 2;       // pixels between the points looked at
 // Of a cell's area: the boosts, which the player opens over the first reel, may lie on the edges of its cells as long
 // as their symbols still show.
 constexpr float kReadable = 0.25f;
@@ -46,21 +44,6 @@ std::string className(const Node& node) {
     return status == 0 ? name.get() : typeid(node).name();
 }
 
-bool isAncestor(const Node* ancestor, const Node* node) {
-    for (; node; node = node->parent()) {
-        if (node == ancestor) return true;
-    }
-    return false;
-}
-
-template <class T>
-const T* ancestorOf(const Node* node) {
-    for (; node; node = node->parent()) {
-        if (const auto* found = dynamic_cast<const T*>(node)) return found;
-    }
-    return nullptr;
-}
-
 // The first of its owners that is more than a plain node, which names where a picture comes from.
 std::string ownerOf(const Node& node) {
     for (const Node* owner = node.parent(); owner; owner = owner->parent()) {
@@ -68,14 +51,6 @@ std::string ownerOf(const Node& node) {
         if (name != "Node" && name != "Sprite" && name != "MenuItem" && name != "ClipNode") return name;
     }
     return "the scene";
-}
-
-std::string frameName(Size frame) {
-    return std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height));
-}
-
-Rect worldRect(const Node& node, const Rect& local) {
-    return node.toWorldTransform().enclose(local);
 }
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -87,67 +62,6 @@ bool isButtonFace(const Node& node) {
     return node.isListening() || dynamic_cast<const MenuItem*>(node.parent()) != nullptr;
 }
 
-// One picture as it is drawn, without what hangs below it.
-PictureRecorder::Picture drawn(Sprite& sprite) {
-    std::vector<Node*> shown;
-    for (const Ref<Node>& child : sprite.children()) {
-        if (child->isVisible()) shown.push_back(child.get());
-    }
-    for (Node* child : shown) child->setVisible(false);
-    PictureRecorder recorder;
-    sprite.render(recorder, sprite.parent()->toWorldTransform());
-    for (Node* child : shown) child->setVisible(true);
-    return recorder.pictures.at(0);
-}
-
-Rect intersection(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
-    const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
-    return {low, {std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)}};
-}
-
-struct Picture {
-    Sprite* sprite;
-    int order; // in which it is drawn
-    PictureRecorder::Picture drawing;
-    Rect bounds; // as far as it shows
-};
-
-// The visible pictures of the scene, in the order in which they are drawn.
-void gather(Node& node, std::vector<Picture>& pictures, Rect shown) {
-    if (!node.isVisible()) return;
-    if (const auto* clip = dynamic_cast<const ClipNode*>(&node)) {
-        const Sprite& stencil = clip->stencil();
-        shown =
-            intersection(shown, (clip->toWorldTransform() * stencil.toParentTransform()).enclose({{}, stencil.size()}));
-    }
-    const auto& children = node.children();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->z() < 0; ++child) gather(**child, pictures, shown);
-    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->opacity() > 0) {
-        PictureRecorder::Picture drawing = drawn(*sprite);
-        const Rect bounds = intersection(drawing.toWorld.enclose(drawing.rect), shown);
-        pictures.push_back({sprite, static_cast<int>(pictures.size()), drawing, bounds});
-    }
-    for (; child != children.end(); ++child) gather(**child, pictures, shown);
-}
-
-// The part of the area that the pictures hide between them.
-float hiddenShare(const Rect& area, const std::vector<const Picture*>& pictures) {
-    int points = 0;
-    int hidden = 0;
-    for (float y = area.bottom() + kStep / 2; y < area.top(); y += kStep) {
-        for (float x = area.left() + kStep / 2; x < area.right(); x += kStep) {
-            ++points;
-            const auto isSolidAt = [&](const Picture* picture) {
-                return picture->bounds.contains({x, y}) && picture->drawing.alphaAt({x, y}) >= kSolid;
-            };
-            if (std::ranges::any_of(pictures, isSolidAt)) ++hidden;
-        }
-    }
-    return points == 0 ? 0 : static_cast<float>(hidden) / static_cast<float>(points);
-}
-
 class Survey {
 public:
     Survey(const Game& game, const Machine& machine, std::string frame)
@@ -156,7 +70,7 @@ public:
     // What hides a cell or a button now, one line each.
     std::vector<std::string> look(const std::string& moment) {
         std::vector<Picture> pictures;
-        gather(*game.scene(), pictures, {{-1e6f, -1e6f}, {2e6f, 2e6f}});
+        gather(*game.scene(), pictures);
         const std::vector<Area> cells = reelCells();
 
         std::vector<std::string> found;

@@ -20,6 +20,10 @@ constexpr Size kPanel{216, 640};
 constexpr Size kPanelRow{144, 98};
 
 constexpr int kBoostFactors[] = {2, 3, 5};
+// On the key of the active boost: its mark, which shows the factor, and the well in which the game writes its count.
+constexpr Box kActiveBoostMark = Box::around({34, 28}, 50);
+constexpr Box kActiveBoostWell = Box::around({96, 26}, 62, 28);
+constexpr float kActiveBoostWellRadius = 12;
 
 using Key = void (*)(Picture&, Box, bool pressed);
 
@@ -138,11 +142,18 @@ void spinKey(Picture& p, Tone tone, const std::string& text, const std::string& 
     if (!note.empty()) caption(p, note, Box::around(middle + Vec2{0, 26}, 108, 13), {.outline = tone.deep});
 }
 
-// The game writes how many are left on the right.
+// The game writes how many are left on the right, in the well.
 void activeBoostKey(Picture& p, int factor) {
     keyFace(p, p.box(), boostTone(factor), false);
-    well(p, Box::around({96, 26}, 62, 28), boostTone(factor), 12);
-    boost(p, Box::around({34, 28}, 50), factor);
+    well(p, kActiveBoostWell, boostTone(factor), kActiveBoostWellRadius);
+    boost(p, kActiveBoostMark, factor);
+}
+
+// Where the game lets the active boost's swirl of tokens show: the key's face, but for its mark and its well, behind
+// which the tokens pass.
+void activeBoostSwirl(Picture& p) {
+    keyFace(p, p.box(), kSlate, false);
+    p.erase(Path::ellipse(kActiveBoostMark) + Path::rect(kActiveBoostWell, kActiveBoostWellRadius));
 }
 
 void addBar(const Sheet& sheet) {
@@ -164,6 +175,7 @@ void addBar(const Sheet& sheet) {
         sheet.add("btn-boosts-" + std::to_string(factor) + "x.png", kBoosts,
                   [factor](Picture& p) { activeBoostKey(p, factor); });
     }
+    sheet.add("btn-boosts-swirl.png", kBoosts, activeBoostSwirl);
 }
 
 // The panel rises over the first reel, so its board is glass, through which the symbols show; only what the player
