@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,15 +53,51 @@ void PrintTo(const OnTop& onTop, std::ostream* out) {
     *out << onTop.name;
 }
 
-void serveBoxWithoutClose(Game& game) {
-    const local::Json page = local::Json::parse(R"({"isHideCloseButton": true, "items": [{"width": 820}]})");
-    const local::Json reply = local::Json::Object{{"status", "success"}, {"msgBoxContainer", page}};
-    const std::string body = local::sign(reply, local::Keys::read(kDefaultSettings).response).dump();
-    game.http->responder = [&game, body](const HttpRequest& request) {
+// Serves the box "a.custom" from these pages, one a request; the last stays.
+void serveBox(Game& game, std::vector<std::string> pages) {
+    const auto served = std::make_shared<std::size_t>(0);
+    game.http->responder = [&game, pages = std::move(pages), served](const HttpRequest& request) {
         if (request.url.find("action=a.custom&") == std::string::npos) return game.askBackend(request);
+        const local::Json page = local::Json::parse(pages[std::min((*served)++, pages.size() - 1)]);
+        const local::Json reply = local::Json::Object{{"status", "success"}, {"msgBoxContainer", page}};
+        const std::string body = local::sign(reply, local::Keys::read(kDefaultSettings).response).dump();
         return HttpResponse{.succeeded = true, .status = 200, .body = body};
     };
     openBox(game, "a.custom");
+}
+
+// Pages without the box's own close, their blocks in a row: ", " between them.
+std::string pageOf(const std::string& blocks) {
+    return R"({"isHideCloseButton": true, "items": [{"width": 820, "height": 120, "blocks": [)" + blocks + "]}]}";
+}
+
+constexpr const char* kCloseBlock = R"({"leftOffset": 150, "width": 200, "height": 80, "title": "CLOSE", "action": 3})";
+constexpr const char* kMoreBlock =
+    R"({"leftOffset": 650, "width": 200, "height": 80, "title": "MORE", "action": 1, "actionUrl": "more"})";
+
+void serveBoxWithoutClose(Game& game) {
+    serveBox(game, {R"({"isHideCloseButton": true, "items": [{"width": 820}]})"});
+}
+
+// A second close block in a later row, and a block that navigates in front of the first.
+void serveBoxWithCloseBlocks(Game& game) {
+    const std::string back =
+        R"({"leftOffset": 150, "width": 300, "height": 100, "zIndex": 5, "title": "BACK", "action": 1})";
+    const std::string page = R"({"isHideCloseButton": true, "items": [{"width": 820, "height": 120, "blocks": [)" +
+                             std::string(kCloseBlock) + ", " + back +
+                             R"(]}, {"width": 820, "height": 120, "blocks": [)" + kCloseBlock + "]}]}";
+    serveBox(game, {page});
+}
+
+void serveSubPage(Game& game, const std::string& blocks) {
+    serveBox(game, {pageOf(std::string(kCloseBlock) + ", " + kMoreBlock), pageOf(blocks)});
+    tapForPage(game, "MORE");
+}
+
+void openLetter(Game& game) {
+    game.tap("btn-inbox.png");
+    waitForPage(game);
+    tapForPage(game, "OPEN");
 }
 
 void announce(bool isClosable) {
@@ -100,6 +140,10 @@ const OnTop kOnTop[] = {
      [](const Game& game) { return game.scene<MainMenuScene>() != nullptr; }, kStaysAndAsksToExit},
     {"Shop", kPlayer, [](Game& game) { openBox(game, "a.shop:coins"); }, isBoxThere, kCloses},
     {"BoxWithoutClose", kPlayer, serveBoxWithoutClose, isBoxThere, kStays},
+    {"LetterWithItsCloseBlock", kPlayer, openLetter, isBoxThere, kCloses},
+    {"BoxWithTwoCloseBlocksAndABackBlockInFront", kPlayer, serveBoxWithCloseBlocks, isBoxThere, kCloses},
+    {"SubPageWithACloseBlock", kPlayer, [](Game& game) { serveSubPage(game, kCloseBlock); }, isBoxThere, kCloses},
+    {"SubPageWithoutClose", kPlayer, [](Game& game) { serveSubPage(game, kMoreBlock); }, isBoxThere, kStays},
     {"BoxStillLoading", kPlayer,
      [](Game& game) {
          game.http->responder = [&game](const HttpRequest& request) -> std::optional<HttpResponse> {
