@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,18 @@
 #include "dialogs/RatePromptNode.h"
 #include "dialogs/UnlockBoxNode.h"
 #include "economy/LevelManager.h"
+#include "engine/Engine.h"
 #include "engine/headless/ScriptedHttp.h"
 #include "gameview/RulesbookBarNode.h"
+#include "minigames/BonusGamePlayScene.h"
+#include "minigames/DoubleGameScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/RewardedVideoPlayerScene.h"
 #include "scenes/SceneManager.h"
+#include "support/BonusPlayer.h"
+#include "support/DoubleGamePlayer.h"
 #include "support/Machine.h"
 #include "support/MessageBox.h"
 #include "support/PlayedHost.h"
@@ -37,6 +43,9 @@
 namespace {
 
 const GameSetup kPlayer{.coins = 5'000'000, .gems = 50, .level = 300};
+constexpr std::int64_t kStake = 1'000;
+constexpr int kTriesAtADoubleGame = 10;
+constexpr double kUntilPopupButtons = 3.5;
 
 enum Outcome { kCloses, kStays, kStaysAndAsksToExit };
 
@@ -47,6 +56,7 @@ struct OnTop {
     std::function<void(Game&)> open;
     std::function<bool(const Game&)> isThere;
     Outcome outcome;
+    std::function<bool(const Game&)> staysBeneath = {}; // what the key must not close as well
 };
 
 void PrintTo(const OnTop& onTop, std::ostream* out) {
@@ -131,6 +141,45 @@ void watchEndlessVideo(Game& game) {
     game.waitForScene<RewardedVideoPlayerScene>();
 }
 
+bool isOnAMachine(const Game& game) {
+    return game.scene<GameplayScene>() != nullptr;
+}
+
+void openDoubleGame(Game& game) {
+    game.openMachine(kGameplayQuenvath);
+    SceneManager::manager().runSceneDoubleGame(kDoubleGameCardGuess, kGameplayQuenvath, kStake, [](UserMoney) {});
+    game.waitForScene<DoubleGameScene>();
+    awaitDoubleGameRound(game);
+}
+
+// Plays rounds, starting over after each that is lost, until one is won.
+void winDoubleGameRound(Game& game) {
+    for (int tries = 0; tries < kTriesAtADoubleGame; ++tries) {
+        openDoubleGame(game);
+        const std::vector<Node*> choices = doubleGameChoices(game);
+        game.tap(*choices[tries % choices.size()]);
+        if (awaitDoubleGameRound(game)) {
+            // The news of a quest that the rounds have completed takes the key first, and goes.
+            if (game.find<InAppNotificationNode>()) game.backKey();
+            game.wait(1);
+            return;
+        }
+        game.waitFor("Close");
+        game.wait(kUntilPopupButtons);
+        game.tap("Close");
+        game.waitUntil("the machine", [&] { return game.scene<GameplayScene>() && Engine::director().isSettled(); });
+    }
+    throw std::runtime_error("no round of the double-up game was won");
+}
+
+bool isDoubleGameTakingInput(const Game& game) {
+    return !doubleGameChoices(game).empty();
+}
+
+bool isBonusGameThere(const Game& game) {
+    return game.scene<BonusGamePlayScene>() != nullptr;
+}
+
 bool isBoxThere(const Game&) {
     return MsgBoxNode::isShowingNow();
 }
@@ -182,6 +231,16 @@ const OnTop kOnTop[] = {
      },
      [](const Game& game) { return game.find<RatePromptNode>() != nullptr; },
      kStays},
+    {"RatePromptOfferingFeedback",
+     {.online = false, .showsPopups = true},
+     [](Game& game) {
+         HelperAppRate::hlp().showPromptDialog();
+         game.wait(1);
+         game.tap("ui-rateapp/button-not-like.png");
+         game.wait(1);
+     },
+     [](const Game& game) { return game.find<RatePromptNode>() != nullptr; },
+     kCloses},
     {"DropMenu", kPlayer, [](Game& game) { game.tap("ui-topbar/btn-menu.png"); },
      [](const Game& game) { return game.shows("ui-topbar/dropmenu/back.png"); }, kCloses},
     {"RewardScene", kPlayer,
@@ -190,6 +249,24 @@ const OnTop kOnTop[] = {
          game.waitFor("Collect");
      },
      [](const Game& game) { return game.scene<RewardScene>() != nullptr; }, kCloses},
+    {"BonusGamesLobby", kPlayer,
+     [](Game& game) {
+         SceneManager::manager().runSceneBonusGamesMenu();
+         game.waitForScene<MainMenuScene>();
+         game.wait(1);
+     },
+     [](const Game& game) { return game.scene<MainMenuScene>() != nullptr; }, kStays},
+    {"BonusGameBeingPlayed", kPlayer, [](Game& game) { openBonusGame(game, kBonusGameNineCards); }, isBonusGameThere,
+     kStays},
+    {"BonusGamePrize", kPlayer,
+     [](Game& game) {
+         openBonusGame(game, kBonusGameNineCards);
+         playBonusGame(game);
+     },
+     isBonusGameThere, kCloses},
+    {"DoubleGameBeforeARoundIsWon", kPlayer, openDoubleGame, isDoubleGameTakingInput, kStays},
+    {"DoubleGameWithAWinToTake", kPlayer, winDoubleGameRound, isDoubleGameTakingInput, kCloses,
+     [](const Game& game) { return game.scene<DoubleGameScene>() != nullptr; }},
     {"VideoPlayerAtFirst", kPlayer, watchEndlessVideo,
      [](const Game& game) { return game.scene<RewardedVideoPlayerScene>() != nullptr; }, kStays},
     {"VideoPlayerWithItsCloseButton", kPlayer,
@@ -210,24 +287,43 @@ const OnTop kOnTop[] = {
          game.waitFor("News");
      },
      [](const Game& game) { return game.find<InAppNotificationNode>() != nullptr; }, kStaysAndAsksToExit},
-    {"NothingOnAMachine", kPlayer, openMachine, [](const Game& game) { return game.scene<GameplayScene>() != nullptr; },
-     kStays},
+    {"NothingOnAMachine", kPlayer, openMachine, isOnAMachine, kCloses},
+    {"SpinningMachine", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         Machine{game, kGameplayQuenvath}.spin();
+     },
+     isOnAMachine, kCloses},
+    {"MachineOnAutoSpin", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         game.hold("btn-spin.png", 2);
+     },
+     isOnAMachine, kCloses},
+    {"WinShowOnAMachine", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         Machine machine{game, kGameplayQuenvath};
+         machine.spin(machine.winningGrid());
+         machine.waitFor(SlotMachineNode::kStateShowingAllLines);
+     },
+     isOnAMachine, kCloses},
     {"ShopOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
          game.tap("btn-coins.png");
          waitForPage(game);
      },
-     isBoxThere, kCloses},
+     isBoxThere, kCloses, isOnAMachine},
     {"PaytableOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
          game.tap("btn-paytable.png");
          game.wait(1);
      },
-     [](const Game& game) { return game.find<RulesbookBarNode>() != nullptr; }, kCloses},
+     [](const Game& game) { return game.find<RulesbookBarNode>() != nullptr; }, kCloses, isOnAMachine},
     {"WinOnAMachine", kPlayer, winFreeSpins,
-     [](const Game& game) { return game.find<RewardNotificationNode>() != nullptr; }, kCloses},
+     [](const Game& game) { return game.find<RewardNotificationNode>() != nullptr; }, kCloses, isOnAMachine},
 };
 
 class BackKey : public testing::TestWithParam<OnTop> {};
@@ -243,6 +339,7 @@ TEST_P(BackKey, ClosesWhatIsOnTopAsItsCloseButtonWouldAndOnlyTheBareLobbyOffersT
     game.wait(1);
     EXPECT_EQ(onTop.isThere(game), onTop.outcome != kCloses);
     EXPECT_EQ(game.host->dialog.has_value(), onTop.outcome == kStaysAndAsksToExit);
+    if (onTop.staysBeneath) EXPECT_TRUE(onTop.staysBeneath(game));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackKey, testing::ValuesIn(kOnTop), [](const auto& info) { return info.param.name; });
