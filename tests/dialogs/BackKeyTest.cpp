@@ -308,6 +308,13 @@ const OnTop kOnTop[] = {
          machine.waitFor(SlotMachineNode::kStateShowingAllLines);
      },
      isOnAMachine, kCloses},
+    {"MachineInFreeSpins", kPlayer,
+     [](Game& game) {
+         winFreeSpins(game);
+         Machine{game, kGameplayQuenvath}.collect();
+         game.wait(1);
+     },
+     isOnAMachine, kCloses},
     {"ShopOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
