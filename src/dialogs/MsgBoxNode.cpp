@@ -77,6 +77,22 @@ void invite(DummyScene* scene, const MsgBoxItemBlock& block) {
                                              tarvol::Helper::splitString(block.actionInnerId, '|'), {}, [](bool) {});
 }
 
+const MsgBoxItemBlock* firstCloseBlock(const MsgBoxItem& item) {
+    const auto close = std::ranges::find_if(item.blocks, [](const MsgBoxItemBlock& block) {
+        return block.widgetType == kMsgBoxWidgetBasic && block.action == kMsgBoxActionClose;
+    });
+    return close == item.blocks.end() ? nullptr : &*close;
+}
+
+// The first close block in the order the page is drawn: the breadcrumbs, then the rows from the top.
+const MsgBoxItemBlock* firstCloseBlock(const MsgBoxContainer& page) {
+    if (const MsgBoxItemBlock* close = firstCloseBlock(page.breadcrumbs)) return close;
+    for (const MsgBoxItem& item : page.items) {
+        if (const MsgBoxItemBlock* close = firstCloseBlock(item)) return close;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool MsgBoxNode::show(DummyScene* scene, const std::string& id) {
@@ -151,6 +167,9 @@ void MsgBoxNode::drawContent(const MsgBoxContainer& page) {
     invites->widgetFbInvites_msgBoxBuildFinalize(page.widgetFbInvites_ignore);
 
     closeButton->setVisible(!page.isHideCloseButton);
+    // Where the box's own close is hidden, the back key taps the page's first close block. It belongs to this page's
+    // content, and goes with it.
+    if (const MsgBoxItemBlock* close = firstCloseBlock(page)) contentRoot->onBackKey(actionOf(*close));
     presentIfAny(page.doRewards);
     list->setNewScrollPosition(savedOffsets[currentSubId]);
 }

@@ -17,6 +17,8 @@ struct MsgBoxItemBlock;
 
 // The window of the shops, the inbox, the quests and every other box whose pages the backend composes: a header, a
 // footer and a scrolling list of rows, with blocks that act when they are tapped. Windows may lie on top of each other.
+// The back key closes the window as its close button would, and where a page hides that button, as the page's first
+// close block would; a page with neither keeps the key.
 class MsgBoxNode : public ModalDialog<MsgBoxNode> {
 public:
     // Whether it opened, which it does not without a scene or before the backend has greeted the game.

@@ -50,6 +50,7 @@ void RatePromptNode::clickOnNotLike() {
         return;
     }
     question.remove();
+    notLikeButton->onBackKey([this] { clickOnNotLike(); });
     popIn(add(picture("ui-rateapp/feedback.png"), kCardPosition, kZCard), 0, kGrowSeconds, kElasticPeriod);
     for (Node* button : {notLikeButton, likeButton}) {
         button->stopActions();

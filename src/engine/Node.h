@@ -113,8 +113,9 @@ public:
     bool isListening() const { return !listeners.empty(); }
 
     // The back key goes to the front-most shown node that listens for it, and to the scene only when none does. A node
-    // that listens with no callback keeps the key from whatever lies behind it.
+    // that listens with no callback keeps the key from whatever lies behind it; one that stops listening lets it pass.
     void onBackKey(Callback callback);
+    void stopListeningForBackKey() { backKeyListener.reset(); }
 
     // Draws the node and all below it; `parentToWorld` is the parent's transform.
     virtual void render(Canvas& canvas, const Transform& parentToWorld);

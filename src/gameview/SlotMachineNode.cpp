@@ -212,11 +212,17 @@ void SlotMachineNode::disableAllLinesHighlights() {
     for (SlotMachineLineNode* column : columns) column->disableHighlight();
 }
 
+void SlotMachineNode::dimReels(Node* layer, bool animated, int opacity) {
+    ContentLockerNode* dimmer = ContentLockerNode::cover(layer, {}, 0);
+    dimmer->letBackKeyPass();
+    dimmer->lock(animated, {}, opacity);
+}
+
 void SlotMachineNode::drawLinesSelection() {
     if (!GameplayUI::I().showLinesSelection) return;
     clearLinesSelection();
     linesSelection = add(make<Node>(), kLayerLinesSelection);
-    ContentLockerNode::cover(linesSelection.get(), {}, 0)->lock(false, {}, 128);
+    dimReels(linesSelection.get(), false, 128);
 
     for (int number = 1; number <= model->state_linesCount; ++number) {
         auto* line = linesSelection->add(SMWinLineConnectorNode::create());

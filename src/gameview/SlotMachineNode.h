@@ -67,6 +67,9 @@ private:
 
     using Icons = std::vector<SlotMachineIconNode*>;
 
+    // Darkens the reels under what the layer shows next. It is no dialog: the back key goes past it.
+    static void dimReels(Node* layer, bool animated, int opacity);
+
     // A cell that is hidden while its copy celebrates above the lines.
     struct WinIcon {
         Weak<Node> cell;

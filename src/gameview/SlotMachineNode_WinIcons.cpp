@@ -14,7 +14,6 @@
 #include "gameview/SlotMachineLineNode.h"
 #include "gameview/SlotMachineNode.h"
 #include "slot/ModelLevel.h"
-#include "widgets/ContentLockerNode.h"
 #include "widgets/Pictures.h"
 
 namespace {
@@ -141,7 +140,7 @@ float SlotMachineNode::winIconStartWinAnimation(UserMoney coins, SlotMachineIcon
 
     IntroCues cues;
     if (animation.introType != SymbolAnimation::kIntroNone) {
-        ContentLockerNode::cover(winBacksLayer.get(), {}, 0)->lock(true, {}, 80);
+        dimReels(winBacksLayer.get(), true, 80);
         frame->setVisible(false);
         back->setVisible(false);
         cues = playIntro(copy, animation, index, count);

@@ -13,7 +13,6 @@
 #include "slot/ModelLevel.h"
 #include "slot/SpellbookManager.h"
 #include "slot/SpinSequenceManager.h"
-#include "widgets/ContentLockerNode.h"
 
 namespace {
 
@@ -94,7 +93,7 @@ bool SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winRule_allWinLi
     if (isAllLinesShown || wins.empty()) return false;
 
     autoExecuteOnShowLastWinState_helpNodesPrepare();
-    ContentLockerNode::cover(connector.get(), {}, 0)->lock(true, {}, 96);
+    dimReels(connector.get(), true, 96);
     float wait = 0;
     for (const SlotWinLineStruct& win : wins) {
         auto* line = connector->add(SMWinLineConnectorNode::create());

@@ -23,7 +23,8 @@ public:
     void updateVisualStates(bool animated);
 
     // Whether the back key presses the close button: it does for a popup or a reward scene, and not where the button
-    // leaves a screen of the game.
+    // leaves a screen of the game. That screen answers the key itself, if at all, so that what lies on it under the
+    // bar, such as a win's popup, takes the key first.
     enum class BackKey { ignores, presses };
     Sprite* closeButton_show(Callback callback, BackKey backKey = BackKey::ignores);
     void closeButton_hide(Sprite* button);

@@ -75,6 +75,7 @@ void BottomBarInDoubleGameNode::initialize(GameEventsProtocol* events, kBottomBa
         addStanding(this, tapPicture("ui-bottombar/riskgame/btn-take-reward.png", [this] { clickOnTakeReward(); }),
                     kBase + Vec2{290, 0});
     takeRewardButton->setOpacity(kDimmed);
+    takeRewardButton->onBackKey([this] { clickOnTakeReward(); });
 
     Vec2 foot = kBase + Vec2{-kDotSpacing, 14};
     for (Node*& dot : dots) {

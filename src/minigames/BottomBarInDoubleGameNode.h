@@ -10,7 +10,7 @@ class DoubleGameCardGuessNode;
 class RewardAmountNode;
 
 // The bar under a double-up game: the amount at risk, a dot for each round won, and the button that takes the amount
-// and ends the game. For the card-guess game it also carries the guess buttons.
+// and ends the game, which the back key presses too. For the card-guess game it also carries the guess buttons.
 class BottomBarInDoubleGameNode : public BottomBarNode {
 public:
     static Ref<BottomBarInDoubleGameNode> create() { return make<BottomBarInDoubleGameNode>(); }

@@ -159,7 +159,7 @@ void GameplayScene::setupGameplayDataAndGraphics() {
     }
     createBottomBar(kBottomBarGameplay);
     createHelpersFlyObjects();
-    objTopBar()->closeButton_show([this] { exitFromGameplay(); });
+    closeButton = objTopBar()->closeButton_show([this] { exitFromGameplay(); });
     addSlotMachine();
     if (GameplayUI::I().showSnow) HelperUI::showSnow(this, kZOrderSnow, {0.5, 1});
 
@@ -279,6 +279,11 @@ bool GameplayScene::disableAutoSpinIfRequired() {
     spinActionStartWithDelay_Cancel();
     updateVisualStatesOfBars(true);
     return true;
+}
+
+// The key reaches the scene only when nothing on it takes the key first: a dialog, a popup or the paytable.
+void GameplayScene::onBackKey() {
+    if (closeButton && closeButton->isVisible()) exitFromGameplay();
 }
 
 void GameplayScene::exitFromGameplay() {

@@ -32,6 +32,7 @@ private:
     void onEnter() override;
     void onExit() override;
     void onDiscard() override;
+    void onBackKey() override;
 
     void addLaunchScreen();
     void addLaunchInfo();
@@ -57,6 +58,7 @@ private:
     Weak<Node> launchBackground;
     Weak<Node> launchNode;
     Weak<GameIconNode> launchIcon;
+    Weak<Sprite> closeButton; // leaves the machine, and so does the back key while it shows
 
     SlotMachineNode* slotMachine = nullptr;
     float pendingScale = 0; // the reels' own, until the first spin cuts their intro short

@@ -27,7 +27,7 @@ void ContentLockerNode::lock(bool animated, Callback callback, int opacity) {
             if (onClickBackground) onClickBackground();
         }));
         dimmer->setScale(kDimmerScale);
-        onBackKey({});
+        if (keepsBackKey) onBackKey({});
     }
     setDimmerOpacity(animated ? 0 : opacity);
     if (animated) {
@@ -35,6 +35,11 @@ void ContentLockerNode::lock(bool animated, Callback callback, int opacity) {
     } else if (callback) {
         callback();
     }
+}
+
+void ContentLockerNode::letBackKeyPass() {
+    keepsBackKey = false;
+    stopListeningForBackKey();
 }
 
 void ContentLockerNode::hide(bool animated, Callback callback, float wait) {

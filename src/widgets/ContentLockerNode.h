@@ -34,6 +34,10 @@ public:
     void showErrorMessage(Callback callback, const std::string& text = {});
     void showErrorMessageAndRemoveSelf(const std::string& text = {});
 
+    // For a dimmer that is no dialog, such as the one over the reels while a win is shown: the back key goes past it
+    // to what lies behind.
+    void letBackKeyPass();
+
     // What a tap on the dimmer does.
     void addClickBackground(Callback callback) { onClickBackground = std::move(callback); }
 
@@ -45,5 +49,6 @@ private:
     Weak<Node> loaderMarker;
     Weak<Node> loaderText;
     int dimmerOpacity = kDefaultOpacity;
+    bool keepsBackKey = true;
     Callback onClickBackground;
 };

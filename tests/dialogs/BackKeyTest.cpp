@@ -1,4 +1,9 @@
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,13 +22,18 @@
 #include "dialogs/RatePromptNode.h"
 #include "dialogs/UnlockBoxNode.h"
 #include "economy/LevelManager.h"
+#include "engine/Engine.h"
 #include "engine/headless/ScriptedHttp.h"
 #include "gameview/RulesbookBarNode.h"
+#include "minigames/BonusGamePlayScene.h"
+#include "minigames/DoubleGameScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/RewardedVideoPlayerScene.h"
 #include "scenes/SceneManager.h"
+#include "support/BonusPlayer.h"
+#include "support/DoubleGamePlayer.h"
 #include "support/Machine.h"
 #include "support/MessageBox.h"
 #include "support/PlayedHost.h"
@@ -33,6 +43,9 @@
 namespace {
 
 const GameSetup kPlayer{.coins = 5'000'000, .gems = 50, .level = 300};
+constexpr std::int64_t kStake = 1'000;
+constexpr int kTriesAtADoubleGame = 10;
+constexpr double kUntilPopupButtons = 3.5;
 
 enum Outcome { kCloses, kStays, kStaysAndAsksToExit };
 
@@ -43,21 +56,58 @@ struct OnTop {
     std::function<void(Game&)> open;
     std::function<bool(const Game&)> isThere;
     Outcome outcome;
+    std::function<bool(const Game&)> staysBeneath = {}; // what the key must not close as well
 };
 
 void PrintTo(const OnTop& onTop, std::ostream* out) {
     *out << onTop.name;
 }
 
-void serveBoxWithoutClose(Game& game) {
-    const local::Json page = local::Json::parse(R"({"isHideCloseButton": true, "items": [{"width": 820}]})");
-    const local::Json reply = local::Json::Object{{"status", "success"}, {"msgBoxContainer", page}};
-    const std::string body = local::sign(reply, local::Keys::read(kDefaultSettings).response).dump();
-    game.http->responder = [&game, body](const HttpRequest& request) {
+// Serves the box "a.custom" from these pages, one a request; the last stays.
+void serveBox(Game& game, std::vector<std::string> pages) {
+    const auto served = std::make_shared<std::size_t>(0);
+    game.http->responder = [&game, pages = std::move(pages), served](const HttpRequest& request) {
         if (request.url.find("action=a.custom&") == std::string::npos) return game.askBackend(request);
+        const local::Json page = local::Json::parse(pages[std::min((*served)++, pages.size() - 1)]);
+        const local::Json reply = local::Json::Object{{"status", "success"}, {"msgBoxContainer", page}};
+        const std::string body = local::sign(reply, local::Keys::read(kDefaultSettings).response).dump();
         return HttpResponse{.succeeded = true, .status = 200, .body = body};
     };
     openBox(game, "a.custom");
+}
+
+// Pages without the box's own close, their blocks in a row: ", " between them.
+std::string pageOf(const std::string& blocks) {
+    return R"({"isHideCloseButton": true, "items": [{"width": 820, "height": 120, "blocks": [)" + blocks + "]}]}";
+}
+
+constexpr const char* kCloseBlock = R"({"leftOffset": 150, "width": 200, "height": 80, "title": "CLOSE", "action": 3})";
+constexpr const char* kMoreBlock =
+    R"({"leftOffset": 650, "width": 200, "height": 80, "title": "MORE", "action": 1, "actionUrl": "more"})";
+
+void serveBoxWithoutClose(Game& game) {
+    serveBox(game, {R"({"isHideCloseButton": true, "items": [{"width": 820}]})"});
+}
+
+// A second close block in a later row, and a block that navigates in front of the first.
+void serveBoxWithCloseBlocks(Game& game) {
+    const std::string back =
+        R"({"leftOffset": 150, "width": 300, "height": 100, "zIndex": 5, "title": "BACK", "action": 1})";
+    const std::string page = R"({"isHideCloseButton": true, "items": [{"width": 820, "height": 120, "blocks": [)" +
+                             std::string(kCloseBlock) + ", " + back +
+                             R"(]}, {"width": 820, "height": 120, "blocks": [)" + kCloseBlock + "]}]}";
+    serveBox(game, {page});
+}
+
+void serveSubPage(Game& game, const std::string& blocks) {
+    serveBox(game, {pageOf(std::string(kCloseBlock) + ", " + kMoreBlock), pageOf(blocks)});
+    tapForPage(game, "MORE");
+}
+
+void openLetter(Game& game) {
+    game.tap("btn-inbox.png");
+    waitForPage(game);
+    tapForPage(game, "OPEN");
 }
 
 void announce(bool isClosable) {
@@ -91,6 +141,45 @@ void watchEndlessVideo(Game& game) {
     game.waitForScene<RewardedVideoPlayerScene>();
 }
 
+bool isOnAMachine(const Game& game) {
+    return game.scene<GameplayScene>() != nullptr;
+}
+
+void openDoubleGame(Game& game) {
+    game.openMachine(kGameplayQuenvath);
+    SceneManager::manager().runSceneDoubleGame(kDoubleGameCardGuess, kGameplayQuenvath, kStake, [](UserMoney) {});
+    game.waitForScene<DoubleGameScene>();
+    awaitDoubleGameRound(game);
+}
+
+// Plays rounds, starting over after each that is lost, until one is won.
+void winDoubleGameRound(Game& game) {
+    for (int tries = 0; tries < kTriesAtADoubleGame; ++tries) {
+        openDoubleGame(game);
+        const std::vector<Node*> choices = doubleGameChoices(game);
+        game.tap(*choices[tries % choices.size()]);
+        if (awaitDoubleGameRound(game)) {
+            // The news of a quest that the rounds have completed takes the key first, and goes.
+            if (game.find<InAppNotificationNode>()) game.backKey();
+            game.wait(1);
+            return;
+        }
+        game.waitFor("Close");
+        game.wait(kUntilPopupButtons);
+        game.tap("Close");
+        game.waitUntil("the machine", [&] { return game.scene<GameplayScene>() && Engine::director().isSettled(); });
+    }
+    throw std::runtime_error("no round of the double-up game was won");
+}
+
+bool isDoubleGameTakingInput(const Game& game) {
+    return !doubleGameChoices(game).empty();
+}
+
+bool isBonusGameThere(const Game& game) {
+    return game.scene<BonusGamePlayScene>() != nullptr;
+}
+
 bool isBoxThere(const Game&) {
     return MsgBoxNode::isShowingNow();
 }
@@ -100,6 +189,10 @@ const OnTop kOnTop[] = {
      [](const Game& game) { return game.scene<MainMenuScene>() != nullptr; }, kStaysAndAsksToExit},
     {"Shop", kPlayer, [](Game& game) { openBox(game, "a.shop:coins"); }, isBoxThere, kCloses},
     {"BoxWithoutClose", kPlayer, serveBoxWithoutClose, isBoxThere, kStays},
+    {"LetterWithItsCloseBlock", kPlayer, openLetter, isBoxThere, kCloses},
+    {"BoxWithTwoCloseBlocksAndABackBlockInFront", kPlayer, serveBoxWithCloseBlocks, isBoxThere, kCloses},
+    {"SubPageWithACloseBlock", kPlayer, [](Game& game) { serveSubPage(game, kCloseBlock); }, isBoxThere, kCloses},
+    {"SubPageWithoutClose", kPlayer, [](Game& game) { serveSubPage(game, kMoreBlock); }, isBoxThere, kStays},
     {"BoxStillLoading", kPlayer,
      [](Game& game) {
          game.http->responder = [&game](const HttpRequest& request) -> std::optional<HttpResponse> {
@@ -138,6 +231,16 @@ const OnTop kOnTop[] = {
      },
      [](const Game& game) { return game.find<RatePromptNode>() != nullptr; },
      kStays},
+    {"RatePromptOfferingFeedback",
+     {.online = false, .showsPopups = true},
+     [](Game& game) {
+         HelperAppRate::hlp().showPromptDialog();
+         game.wait(1);
+         game.tap("ui-rateapp/button-not-like.png");
+         game.wait(1);
+     },
+     [](const Game& game) { return game.find<RatePromptNode>() != nullptr; },
+     kCloses},
     {"DropMenu", kPlayer, [](Game& game) { game.tap("ui-topbar/btn-menu.png"); },
      [](const Game& game) { return game.shows("ui-topbar/dropmenu/back.png"); }, kCloses},
     {"RewardScene", kPlayer,
@@ -146,6 +249,24 @@ const OnTop kOnTop[] = {
          game.waitFor("Collect");
      },
      [](const Game& game) { return game.scene<RewardScene>() != nullptr; }, kCloses},
+    {"BonusGamesLobby", kPlayer,
+     [](Game& game) {
+         SceneManager::manager().runSceneBonusGamesMenu();
+         game.waitForScene<MainMenuScene>();
+         game.wait(1);
+     },
+     [](const Game& game) { return game.scene<MainMenuScene>() != nullptr; }, kStays},
+    {"BonusGameBeingPlayed", kPlayer, [](Game& game) { openBonusGame(game, kBonusGameNineCards); }, isBonusGameThere,
+     kStays},
+    {"BonusGamePrize", kPlayer,
+     [](Game& game) {
+         openBonusGame(game, kBonusGameNineCards);
+         playBonusGame(game);
+     },
+     isBonusGameThere, kCloses},
+    {"DoubleGameBeforeARoundIsWon", kPlayer, openDoubleGame, isDoubleGameTakingInput, kStays},
+    {"DoubleGameWithAWinToTake", kPlayer, winDoubleGameRound, isDoubleGameTakingInput, kCloses,
+     [](const Game& game) { return game.scene<DoubleGameScene>() != nullptr; }},
     {"VideoPlayerAtFirst", kPlayer, watchEndlessVideo,
      [](const Game& game) { return game.scene<RewardedVideoPlayerScene>() != nullptr; }, kStays},
     {"VideoPlayerWithItsCloseButton", kPlayer,
@@ -166,24 +287,50 @@ const OnTop kOnTop[] = {
          game.waitFor("News");
      },
      [](const Game& game) { return game.find<InAppNotificationNode>() != nullptr; }, kStaysAndAsksToExit},
-    {"NothingOnAMachine", kPlayer, openMachine, [](const Game& game) { return game.scene<GameplayScene>() != nullptr; },
-     kStays},
+    {"NothingOnAMachine", kPlayer, openMachine, isOnAMachine, kCloses},
+    {"SpinningMachine", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         Machine{game, kGameplayQuenvath}.spin();
+     },
+     isOnAMachine, kCloses},
+    {"MachineOnAutoSpin", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         game.hold("btn-spin.png", 2);
+     },
+     isOnAMachine, kCloses},
+    {"WinShowOnAMachine", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         Machine machine{game, kGameplayQuenvath};
+         machine.spin(machine.winningGrid());
+         machine.waitFor(SlotMachineNode::kStateShowingAllLines);
+     },
+     isOnAMachine, kCloses},
+    {"MachineInFreeSpins", kPlayer,
+     [](Game& game) {
+         winFreeSpins(game);
+         Machine{game, kGameplayQuenvath}.collect();
+         game.wait(1);
+     },
+     isOnAMachine, kCloses},
     {"ShopOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
          game.tap("btn-coins.png");
          waitForPage(game);
      },
-     isBoxThere, kCloses},
+     isBoxThere, kCloses, isOnAMachine},
     {"PaytableOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
          game.tap("btn-paytable.png");
          game.wait(1);
      },
-     [](const Game& game) { return game.find<RulesbookBarNode>() != nullptr; }, kCloses},
+     [](const Game& game) { return game.find<RulesbookBarNode>() != nullptr; }, kCloses, isOnAMachine},
     {"WinOnAMachine", kPlayer, winFreeSpins,
-     [](const Game& game) { return game.find<RewardNotificationNode>() != nullptr; }, kCloses},
+     [](const Game& game) { return game.find<RewardNotificationNode>() != nullptr; }, kCloses, isOnAMachine},
 };
 
 class BackKey : public testing::TestWithParam<OnTop> {};
@@ -199,6 +346,7 @@ TEST_P(BackKey, ClosesWhatIsOnTopAsItsCloseButtonWouldAndOnlyTheBareLobbyOffersT
     game.wait(1);
     EXPECT_EQ(onTop.isThere(game), onTop.outcome != kCloses);
     EXPECT_EQ(game.host->dialog.has_value(), onTop.outcome == kStaysAndAsksToExit);
+    if (onTop.staysBeneath) EXPECT_TRUE(onTop.staysBeneath(game));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackKey, testing::ValuesIn(kOnTop), [](const auto& info) { return info.param.name; });

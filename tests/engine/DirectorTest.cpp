@@ -89,6 +89,9 @@ TEST_F(DirectorTest, TheBackKeyGoesToTheFrontMostShownListenerAndOnlyWithoutOneT
     EXPECT_EQ(press(), "behind ");
     behind->onBackKey({});
     EXPECT_EQ(press(), "");
+    behind->stopListeningForBackKey();
+    EXPECT_EQ(press(), "<root ");
+    behind->onBackKey({});
     behind->remove();
     EXPECT_EQ(press(), "<root ");
 }
