@@ -9,7 +9,6 @@
 #include "gameview/BoostsPanelNode.h"
 #include "gameview/FlyObjectNode.h"
 #include "support/Machine.h"
-#include "support/SeeThroughDisplay.h"
 #include "system/DrawnPictures.h"
 
 namespace {
@@ -47,14 +46,8 @@ using Screen = std::tuple<kBoostType, Size>;
 
 class ClearBoostButton : public testing::TestWithParam<Screen> {
 protected:
-    GameSetup setup() const {
-        const Size frame = std::get<1>(GetParam());
-        return {
-            .coins = 25'000'000, .level = 60, .frame = frame, .display = std::make_shared<SeeThroughDisplay>(frame)};
-    }
-
     const BoostsPanelNode::BoostLook& boost = BoostsPanelNode::getBoostLook(std::get<0>(GetParam()));
-    Game game{setup()};
+    Game game{seeThroughPlayer(std::get<1>(GetParam()))};
     Machine machine{game, kGameplayQuenvath};
 };
 

@@ -18,7 +18,6 @@
 #include "gameview/SlotMachineLineNode.h"
 #include "scenes/Depths.h"
 #include "support/Machine.h"
-#include "support/SeeThroughDisplay.h"
 #include "system/DrawnPictures.h"
 
 namespace {
@@ -179,18 +178,12 @@ using Screen = std::tuple<int, Size>;
 
 class ClearReels : public testing::TestWithParam<Screen> {
 protected:
-    GameSetup setup() const {
-        const Size frame = std::get<1>(GetParam());
-        return {
-            .coins = 25'000'000, .level = 60, .frame = frame, .display = std::make_shared<SeeThroughDisplay>(frame)};
-    }
-
     void look(const std::string& moment) {
         for (const std::string& line : survey.look(moment)) ADD_FAILURE() << "machine " << id << " " << line;
     }
 
     const kGameplayId id = static_cast<kGameplayId>(std::get<0>(GetParam()));
-    Game game{setup()};
+    Game game{seeThroughPlayer(std::get<1>(GetParam()))};
     // As a store page shows it: without the ad banner at the top.
     const bool isWithoutBanner = [] {
         UserStoreManager::manager().setFeatureEnabled_noBnrAds(true);

@@ -4,15 +4,22 @@
 // pictures hide. A screen test that draws through a SeeThroughDisplay looks at its pictures with these.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ClipNode.h"
 #include "engine/Sprite.h"
+#include "support/Game.h"
 #include "support/SeeThroughDisplay.h"
 
 inline constexpr int kSolid = 128; // of 255: a pixel at least this opaque hides what lies beneath
 inline constexpr float kStep = 2;  // pixels between the points looked at
+
+// A well-off player at level 60, on a screen of that size that keeps each picture's transparency.
+inline GameSetup seeThroughPlayer(Size frame) {
+    return {.coins = 25'000'000, .level = 60, .frame = frame, .display = std::make_shared<SeeThroughDisplay>(frame)};
+}
 
 inline std::string frameName(Size frame) {
     return std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height));
