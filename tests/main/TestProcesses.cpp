@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,12 +11,12 @@
 #include <iostream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string_view>
-#include <thread>
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,15 +25,20 @@ extern char** environ;
 namespace {
 
 // In the environment of the processes started here, each of which runs its one case itself.
-constexpr std::string_view kAloneVariable = "ORVELLE_TEST_ALONE";
+constexpr const char* kAloneVariable = "ORVELLE_TEST_ALONE";
 
-// The framework's flags that the run here carries out; the processes it starts get flags of their own instead.
+// The framework's flags that the run here carries out. The processes that it starts are given their own at the end of
+// their arguments, where they outweigh those of a flag file and of the environment.
 constexpr std::string_view kTakenFlags[] = {
     "filter", "shuffle", "random_seed", "repeat", "output", "color", "brief", "fail_fast", "also_run_disabled_tests"};
-constexpr std::string_view kTakenVariables[] = {"GTEST_FILTER", "GTEST_SHUFFLE",   "GTEST_RANDOM_SEED",
-                                                "GTEST_REPEAT", "GTEST_OUTPUT",    "GTEST_COLOR",
-                                                "GTEST_BRIEF",  "GTEST_FAIL_FAST", "GTEST_ALSO_RUN_DISABLED_TESTS"};
-constexpr std::string_view kHelpArguments[] = {"-h", "-?", "/?", "--help", "--gtest_help"};
+constexpr std::string_view kFlagPrefix = "--gtest_";
+constexpr std::string_view kHelpArguments[] = {"-h", "-?", "/?", "--help"};
+
+// A run split over several machines: this process runs the cases whose place among those chosen, counted from 0, is
+// the shard's index modulo the count. The processes that it starts run theirs whole.
+constexpr const char* kShardCountVariable = "GTEST_TOTAL_SHARDS";
+constexpr const char* kShardIndexVariable = "GTEST_SHARD_INDEX";
+constexpr const char* kShardStatusVariable = "GTEST_SHARD_STATUS_FILE";
 
 constexpr std::string_view kDisabledPatterns = "DISABLED_*:*/DISABLED_*";
 constexpr int kMostRandomSeed = 99999; // as the framework draws its seeds
@@ -51,12 +55,23 @@ constexpr std::string_view kSkippedMark = "[  SKIPPED ] ";
 
 using Clock = std::chrono::steady_clock;
 
-// "--gtest_repeat=3", "-gtest_shuffle": "repeat", "shuffle". Anything else: nothing.
+// "--gtest_repeat=3", "--gtest_shuffle": "repeat", "shuffle". Anything else: nothing.
 std::string_view flagName(std::string_view argument) {
-    argument.remove_prefix(std::min(argument.find_first_not_of("-/"), argument.size()));
-    if (!argument.starts_with("gtest_")) return {};
-    argument.remove_prefix(std::string_view("gtest_").size());
+    if (!argument.starts_with(kFlagPrefix)) return {};
+    argument.remove_prefix(kFlagPrefix.size());
     return argument.substr(0, argument.find('='));
+}
+
+// What the framework, having taken its flags out of the arguments, reads as a call for help: one of the help
+// arguments, or what looks like a flag of its own but is none.
+bool asksForHelp(std::string_view argument) {
+    if (std::ranges::find(kHelpArguments, argument) != std::end(kHelpArguments)) return true;
+    for (const std::string_view lead : {"--", "-", "/"}) {
+        if (!argument.starts_with(lead)) continue;
+        const std::string_view flag = argument.substr(lead.size());
+        return !flag.starts_with("gtest_internal_") && (flag.starts_with("gtest_") || flag.starts_with("gtest-"));
+    }
+    return false;
 }
 
 // The framework's patterns: '*' stands for any run of characters, '?' for any one.
@@ -92,12 +107,31 @@ bool matchesAny(std::string_view name, std::string_view patterns) {
     return false;
 }
 
-// "POSITIVE:PATTERNS-NEGATIVE:PATTERNS", as the framework reads its filter.
+// "POSITIVE:PATTERNS-NEGATIVE:PATTERNS", as the framework reads its filter: an empty filter chooses nothing, and an
+// empty positive part before a '-' chooses everything.
 bool matchesFilter(std::string_view name, std::string_view filter) {
     const std::size_t dash = filter.find('-');
+    if (dash == std::string_view::npos) return matchesAny(name, filter);
     const std::string_view positive = filter.substr(0, dash);
-    const std::string_view negative = dash == std::string_view::npos ? "" : filter.substr(dash + 1);
-    return (positive.empty() || matchesAny(name, positive)) && !matchesAny(name, negative);
+    return (positive.empty() || matchesAny(name, positive)) && !matchesAny(name, filter.substr(dash + 1));
+}
+
+// This process's shard of the run, or none: the count, then the index.
+std::optional<std::pair<int, int>> shard() {
+    const char* count = std::getenv(kShardCountVariable);
+    const char* index = std::getenv(kShardIndexVariable);
+    if (!count || !index) return std::nullopt;
+    const int total = std::atoi(count);
+    const int mine = std::atoi(index);
+    if (total <= 0 || mine < 0 || mine >= total) return std::nullopt;
+    return std::pair(total, mine);
+}
+
+// The cores that this process may run on.
+std::size_t coreCount() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
+    return static_cast<std::size_t>(std::max(CPU_COUNT(&cores), 1));
 }
 
 int firstSeed() {
@@ -117,11 +151,12 @@ std::string counted(std::size_t count, std::string_view what) {
     return std::to_string(count) + ' ' + std::string(what) + (count == 1 ? "" : "s");
 }
 
-std::string readWhole(std::FILE* file) {
+std::string readWhole(int file) {
     std::string text;
-    std::rewind(file);
     char buffer[1 << 14];
-    for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, read);
+    for (ssize_t read = 0; (read = pread(file, buffer, sizeof buffer, static_cast<off_t>(text.size()))) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(read));
+    }
     return text;
 }
 
@@ -167,6 +202,7 @@ void forEachLine(std::string_view text, Visit visit) {
 struct Verdict {
     enum Kind { passed, skipped, failed } kind = failed;
     std::string printed;
+    std::string reason = {}; // of a failure that the case itself did not report
 };
 
 Verdict judge(const std::string& name, std::string_view text, int status) {
@@ -188,7 +224,7 @@ Verdict judge(const std::string& name, std::string_view text, int status) {
 
     const bool isClean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (end != std::string_view::npos && isClean && said != Verdict::failed) {
-        return {said, std::string(text.substr(begin, end - begin))};
+        return {.kind = said, .printed = std::string(text.substr(begin, end - begin))};
     }
 
     // A failure shows all that its process printed, whenever it printed it, but for the framework's framing.
@@ -204,28 +240,30 @@ Verdict judge(const std::string& name, std::string_view text, int status) {
     });
     if (!verdict.printed.ends_with('\n')) verdict.printed += '\n';
     if (end == std::string_view::npos || said != Verdict::failed) {
-        verdict.printed += std::string(kFailedMark) + name + " (its process " + endingOf(status) + ")\n";
+        verdict.reason = "its process " + endingOf(status);
+        verdict.printed += std::string(kFailedMark) + name + " (" + verdict.reason + ")\n";
     }
     return verdict;
 }
 
-// The suites of a case's own report, or a stand-in for a case that wrote none.
-std::string xmlSuitesOf(const std::string& name, const std::string& report, bool hasFailed) {
+// The suites of a case's own report. A case that wrote none, or whose process failed after the report had it pass,
+// gets one that tells why it failed.
+std::string xmlSuitesOf(const std::string& name, const std::string& report, const Verdict& verdict) {
     std::ifstream file(report);
     const std::string text{std::istreambuf_iterator<char>(file), {}};
     const std::size_t root = text.find("<testsuites");
     const std::size_t begin = root == std::string::npos ? root : text.find('>', root);
     const std::size_t end = text.rfind("</testsuites>");
-    if (begin != std::string::npos && end != std::string::npos && begin < end) {
-        return text.substr(begin + 1, end - begin - 1);
-    }
+    const bool isWhole = begin != std::string::npos && end != std::string::npos && begin < end;
+    if (isWhole && verdict.reason.empty()) return text.substr(begin + 1, end - begin - 1);
+
     const std::size_t dot = name.find('.');
     const std::string suite = escapedForXml(name.substr(0, dot));
     const std::string test = escapedForXml(name.substr(dot + 1));
-    return "\n  <testsuite name=\"" + suite + "\" tests=\"1\" failures=\"" + (hasFailed ? "1" : "0") +
+    const std::string failure = "\n      <failure message=\"" + escapedForXml(verdict.reason) + "\" type=\"\"/>\n    ";
+    return "\n  <testsuite name=\"" + suite + "\" tests=\"1\" failures=\"" + (verdict.reason.empty() ? "0" : "1") +
            "\" disabled=\"0\" errors=\"0\" time=\"0\">\n    <testcase name=\"" + test + "\" classname=\"" + suite +
-           "\">" + (hasFailed ? "\n      <failure message=\"its process wrote no report\" type=\"\"/>\n    " : "") +
-           "</testcase>\n  </testsuite>\n";
+           "\">" + (verdict.reason.empty() ? "" : failure) + "</testcase>\n  </testsuite>\n";
 }
 
 } // namespace
@@ -234,7 +272,8 @@ struct TestProcesses::Case {
     std::string name;
     std::string report; // of its own, when an XML report is asked for
     pid_t pid = 0;
-    std::FILE* output = nullptr; // both of its process's streams
+    int output = -1; // both of its process's streams
+    std::string startError;
     int status = 0;
     bool hasEnded = false;
 };
@@ -250,16 +289,21 @@ struct TestProcesses::Outcome {
 
 TestProcesses::TestProcesses(std::vector<std::string> arguments) : arguments(std::move(arguments)) {}
 
-bool TestProcesses::runsHere() const {
-    if (std::getenv(std::string(kAloneVariable).c_str()) || GTEST_FLAG_GET(list_tests)) return true;
-    for (const std::string& argument : arguments) {
-        if (std::ranges::find(kHelpArguments, argument) != std::end(kHelpArguments)) return true;
-    }
+bool TestProcesses::runsHere(const std::vector<std::string>& leftOver) const {
+    if (std::getenv(kAloneVariable) || GTEST_FLAG_GET(list_tests)) return true;
+    if (std::ranges::any_of(leftOver, asksForHelp)) return true;
     return GTEST_FLAG_GET(repeat) == 1 && chosenCases().size() <= 1;
 }
 
 int TestProcesses::run() const {
+    if (const char* status = std::getenv(kShardStatusVariable)) std::ofstream{status};
+    const std::string output = GTEST_FLAG_GET(output);
     const std::string reportPath = xmlReportPath(arguments.front());
+    if (!output.empty() && reportPath.empty()) {
+        std::cerr << "Only an XML report is put together from the cases' own; no report is written for \"" << output
+                  << "\".\n";
+    }
+
     const int repeat = GTEST_FLAG_GET(repeat);
     int seed = firstSeed();
     bool isGood = true;
@@ -271,7 +315,7 @@ int TestProcesses::run() const {
             std::ranges::shuffle(names, std::mt19937(static_cast<std::uint32_t>(seed)));
             seed = seed % kMostRandomSeed + 1;
         }
-        const Outcome outcome = runRound(names);
+        const Outcome outcome = runRound(names, !reportPath.empty());
         printSummary(outcome);
         // As the framework does, the report tells of the last round.
         if (!reportPath.empty()) writeXmlReport(reportPath, outcome);
@@ -284,7 +328,9 @@ int TestProcesses::run() const {
 std::vector<std::string> TestProcesses::chosenCases() {
     const testing::UnitTest& program = *testing::UnitTest::GetInstance();
     const std::string filter = GTEST_FLAG_GET(filter);
+    const auto part = shard();
     std::vector<std::string> names;
+    int runnable = 0;
     for (int s = 0; s < program.total_test_suite_count(); ++s) {
         const testing::TestSuite& suite = *program.GetTestSuite(s);
         for (int t = 0; t < suite.total_test_count(); ++t) {
@@ -292,15 +338,15 @@ std::vector<std::string> TestProcesses::chosenCases() {
             const bool isDisabled =
                 matchesAny(suite.name(), kDisabledPatterns) || matchesAny(test.name(), kDisabledPatterns);
             std::string name = std::string(suite.name()) + '.' + test.name();
-            if ((!isDisabled || GTEST_FLAG_GET(also_run_disabled_tests)) && matchesFilter(name, filter)) {
-                names.push_back(std::move(name));
-            }
+            if ((isDisabled && !GTEST_FLAG_GET(also_run_disabled_tests)) || !matchesFilter(name, filter)) continue;
+            if (!part || runnable % part->first == part->second) names.push_back(std::move(name));
+            ++runnable;
         }
     }
     return names;
 }
 
-TestProcesses::Outcome TestProcesses::runRound(const std::vector<std::string>& names) const {
+TestProcesses::Outcome TestProcesses::runRound(const std::vector<std::string>& names, bool isReporting) const {
     const auto began = Clock::now();
     Outcome outcome{.suites = suiteCount(names)};
     const std::string filter = GTEST_FLAG_GET(filter);
@@ -312,7 +358,7 @@ TestProcesses::Outcome TestProcesses::runRound(const std::vector<std::string>& n
     std::vector<Case> cases;
     for (const std::string& name : names) cases.push_back({.name = name});
     std::string reports;
-    if (!GTEST_FLAG_GET(output).empty()) {
+    if (isReporting) {
         reports = (std::filesystem::temp_directory_path() / "test-reports-XXXXXX").string();
         if (!mkdtemp(reports.data())) reports.clear();
         for (std::size_t i = 0; !reports.empty() && i < cases.size(); ++i) {
@@ -320,7 +366,7 @@ TestProcesses::Outcome TestProcesses::runRound(const std::vector<std::string>& n
         }
     }
 
-    const std::size_t jobs = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t jobs = coreCount();
     std::size_t started = 0;
     std::size_t running = 0;
     bool isStopping = false;
@@ -347,9 +393,15 @@ TestProcesses::Outcome TestProcesses::runRound(const std::vector<std::string>& n
         // Told in the order of the run, whichever ends first.
         for (; told < started && cases[told].hasEnded; ++told) {
             Case& testCase = cases[told];
-            const std::string printed = testCase.output ? readWhole(testCase.output) : std::string();
-            if (testCase.output) std::fclose(testCase.output);
-            const Verdict verdict = judge(testCase.name, printed, testCase.status);
+            Verdict verdict;
+            if (testCase.startError.empty()) {
+                verdict = judge(testCase.name, readWhole(testCase.output), testCase.status);
+            } else {
+                verdict.reason = testCase.startError;
+                verdict.printed = std::string(kRunMark) + testCase.name + '\n' + std::string(kFailedMark) +
+                                  testCase.name + " (" + verdict.reason + ")\n";
+            }
+            if (testCase.output >= 0) close(testCase.output);
             if (verdict.kind == Verdict::failed || !GTEST_FLAG_GET(brief)) std::cout << verdict.printed << std::flush;
             switch (verdict.kind) {
                 case Verdict::passed: outcome.passed.push_back(testCase.name); break;
@@ -359,18 +411,25 @@ TestProcesses::Outcome TestProcesses::runRound(const std::vector<std::string>& n
                     isStopping = isStopping || GTEST_FLAG_GET(fail_fast);
                     break;
             }
-            if (!reports.empty()) {
-                outcome.xmlSuites += xmlSuitesOf(testCase.name, testCase.report, verdict.kind == Verdict::failed);
-            }
+            if (!reports.empty()) outcome.xmlSuites += xmlSuitesOf(testCase.name, testCase.report, verdict);
         }
     }
+    // What a failure kept from starting is skipped, as the framework does.
+    for (std::size_t i = started; i < cases.size(); ++i) outcome.skipped.push_back(cases[i].name);
     if (!reports.empty()) std::filesystem::remove_all(reports);
     outcome.time = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
     return outcome;
 }
 
 void TestProcesses::start(Case& testCase) const {
-    testCase.output = std::tmpfile();
+    // Only the started process has the file as its own streams: its brothers and sisters don't inherit it.
+    testCase.output = memfd_create("test-case-output", MFD_CLOEXEC);
+    if (testCase.output < 0) {
+        testCase.startError = std::string("it could not be started: ") + std::strerror(errno);
+        testCase.hasEnded = true;
+        return;
+    }
+
     std::vector<std::string> given = argumentsFor(testCase);
     std::vector<char*> argv;
     for (std::string& argument : given) argv.push_back(argument.data());
@@ -379,8 +438,8 @@ void TestProcesses::start(Case& testCase) const {
     std::vector<std::string> variables{std::string(kAloneVariable) + "=1"};
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view name = std::string_view(*variable).substr(0, std::string_view(*variable).find('='));
-        const bool isTaken = std::ranges::find(kTakenVariables, name) != std::end(kTakenVariables);
-        if (!isTaken && name != kAloneVariable) variables.emplace_back(*variable);
+        const bool isShard = name == kShardCountVariable || name == kShardIndexVariable || name == kShardStatusVariable;
+        if (!isShard && name != kAloneVariable) variables.emplace_back(*variable);
     }
     std::vector<char*> envp;
     for (std::string& variable : variables) envp.push_back(variable.data());
@@ -388,17 +447,13 @@ void TestProcesses::start(Case& testCase) const {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (testCase.output) {
-        posix_spawn_file_actions_adddup2(&actions, fileno(testCase.output), STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, fileno(testCase.output), STDERR_FILENO);
-    }
+    posix_spawn_file_actions_adddup2(&actions, testCase.output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, testCase.output, STDERR_FILENO);
     const int error = posix_spawn(&testCase.pid, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0 || !testCase.output) {
-        std::cout << kFailedMark << testCase.name << " could not be started: " << std::strerror(error ? error : errno)
-                  << '\n';
+    if (error != 0) {
+        testCase.startError = std::string("it could not be started: ") + std::strerror(error);
         testCase.pid = 0;
-        testCase.status = W_EXITCODE(127, 0);
         testCase.hasEnded = true;
     }
 }
@@ -410,8 +465,11 @@ std::vector<std::string> TestProcesses::argumentsFor(const Case& testCase) const
     }
     given.push_back("--gtest_filter=" + testCase.name);
     given.emplace_back("--gtest_also_run_disabled_tests");
-    given.emplace_back("--gtest_color=no");
-    if (!testCase.report.empty()) given.push_back("--gtest_output=xml:" + testCase.report);
+    for (const char* flag :
+         {"--gtest_color=no", "--gtest_shuffle=0", "--gtest_repeat=1", "--gtest_brief=0", "--gtest_fail_fast=0"}) {
+        given.emplace_back(flag);
+    }
+    given.push_back("--gtest_output=" + (testCase.report.empty() ? "" : "xml:" + testCase.report));
     return given;
 }
 

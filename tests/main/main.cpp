@@ -5,5 +5,5 @@
 int main(int argc, char** argv) {
     TestProcesses processes({argv, argv + argc});
     testing::InitGoogleTest(&argc, argv);
-    return processes.runsHere() ? RUN_ALL_TESTS() : processes.run();
+    return processes.runsHere({argv + 1, argv + argc}) ? RUN_ALL_TESTS() : processes.run();
 }
