@@ -26,7 +26,6 @@ using rapidjson::Value;
 
 constexpr auto kInitAction = "a.init";
 constexpr int kSaltLength = 16;
-constexpr long kHttpOk = 200;
 
 // Seconds until the next state sync, which is also what retries the handshake.
 constexpr int kSyncAfterFailedInit = 3;

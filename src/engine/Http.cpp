@@ -2,12 +2,6 @@
 
 #include "engine/Files.h"
 
-namespace {
-
-constexpr long kHttpOk = 200;
-
-} // namespace
-
 void keepBody(const HttpRequest& request, HttpResponse& response) {
     if (request.saveAs.empty()) return;
     response.succeeded =

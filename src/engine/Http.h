@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+inline constexpr long kHttpOk = 200;
+
 struct HttpRequest {
     std::string url;
     std::optional<std::string> form = {}; // the form-encoded body of a POST; without one the request is a GET
@@ -13,7 +15,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    bool succeeded = false; // the whole reply arrived, with a status of 200 to 299
+    bool succeeded = false; // the whole reply arrived, with a status of 200 to 299 (only 200 where its body is kept)
     long status = 0;        // 0 when the server gave none
     std::string body = {};
 };

@@ -19,7 +19,7 @@ struct SlotWinSpecialStruct {
 };
 
 // The result of one generated step. A spin is a chain of steps: one on a standard machine, and on the others as many as
-// keep winning, and one more.
+// keep winning, and one more, up to `SpinSequenceManager::kMaxChainSteps`.
 struct LastSpinEventParamsStruct {
     // Readies the record for the next step. The stake, the running total and `isFreeSpin` last through a chain.
     void reset(const ModelLevel& model, bool isNewSpin);
