@@ -10,7 +10,8 @@ class DummyScene;
 
 // What the modal dialogs share: a place in the middle of a scene, a sprite sheet that is held for as long as the
 // dialog is there, a locker that dims the scene, and the means to sell something. Its children measure from the
-// scene's centre. While it is open the back key only presses its close button, if it shows one (`closePicture`).
+// scene's centre. While it is open the back key goes no further: it takes only the way out that the dialog shows, its
+// close button (`closePicture`) or what stands for it.
 class DialogNode : public Node {
 public:
     // Removes the dialog at once.

@@ -13,6 +13,7 @@
 #include "backend/Seals.h"
 #include "backend/ServerQueryManager.h"
 #include "common/Paths.h"
+#include "core/PlexoraBasicGateway.h"
 #include "dialogs/DailyRewardsNode.h"
 #include "dialogs/DealBannerNode.h"
 #include "dialogs/HelperAppRate.h"
@@ -29,9 +30,12 @@
 #include "minigames/DoubleGameScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/RewardLevelUpScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/RewardedVideoPlayerScene.h"
 #include "scenes/SceneManager.h"
+#include "slot/RewardManager.h"
+#include "slot/SpellbookManager.h"
 #include "support/BonusPlayer.h"
 #include "support/DoubleGamePlayer.h"
 #include "support/Machine.h"
@@ -43,11 +47,12 @@
 namespace {
 
 const GameSetup kPlayer{.coins = 5'000'000, .gems = 50, .level = 300};
-constexpr std::int64_t kStake = 1'000;
+constexpr UserMoney kStake{1'000};
 constexpr int kTriesAtADoubleGame = 10;
 constexpr double kUntilPopupButtons = 3.5;
 
-enum Outcome { kCloses, kStays, kStaysAndAsksToExit };
+// The way out is a close, "Later", "Collect", "Take", a dimmer or the machine's own close: whatever the screen shows.
+enum Outcome { kTakesTheWayOut, kStays, kStaysAndAsksToExit };
 
 // Something that is opened on the screen by the player or by the game, and how to tell that it is still there.
 struct OnTop {
@@ -152,28 +157,36 @@ void openDoubleGame(Game& game) {
     awaitDoubleGameRound(game);
 }
 
-// Plays rounds, starting over after each that is lost, until one is won.
-void winDoubleGameRound(Game& game) {
+// Plays rounds, starting over after each that ends the other way, until one is won, or lost, as asked. A round won
+// is left to be taken; a round lost waits on its popup.
+void playDoubleGameUntil(Game& game, bool isWinWanted) {
     for (int tries = 0; tries < kTriesAtADoubleGame; ++tries) {
         openDoubleGame(game);
         const std::vector<Node*> choices = doubleGameChoices(game);
         game.tap(*choices[tries % choices.size()]);
-        if (awaitDoubleGameRound(game)) {
-            // The news of a quest that the rounds have completed takes the key first, and goes.
-            if (game.find<InAppNotificationNode>()) game.backKey();
-            game.wait(1);
-            return;
-        }
-        game.waitFor("Close");
+        const bool hasWon = awaitDoubleGameRound(game);
+        // The news of a quest that the rounds have completed takes the key first, and goes.
+        if (game.find<InAppNotificationNode>()) game.backKey();
+        game.wait(1);
+        if (hasWon && isWinWanted) return;
+
+        if (hasWon) game.tap("btn-take-reward.png");
+        const char* ending = hasWon ? "Collect" : "Close";
+        game.waitFor(ending);
         game.wait(kUntilPopupButtons);
-        game.tap("Close");
+        if (!hasWon && !isWinWanted) return;
+        game.tap(ending);
         game.waitUntil("the machine", [&] { return game.scene<GameplayScene>() && Engine::director().isSettled(); });
     }
-    throw std::runtime_error("no round of the double-up game was won");
+    throw std::runtime_error("no round of the double-up game ended as asked");
 }
 
 bool isDoubleGameTakingInput(const Game& game) {
     return !doubleGameChoices(game).empty();
+}
+
+bool isDoubleGameThere(const Game& game) {
+    return game.scene<DoubleGameScene>() != nullptr;
 }
 
 bool isBonusGameThere(const Game& game) {
@@ -184,15 +197,57 @@ bool isBoxThere(const Game&) {
     return MsgBoxNode::isShowingNow();
 }
 
+bool isLobbyThere(const Game& game) {
+    return game.scene<MainMenuScene>() != nullptr;
+}
+
+bool isRatePromptThere(const Game& game) {
+    return game.find<RatePromptNode>() != nullptr;
+}
+
+bool isVideoPlayerThere(const Game& game) {
+    return game.scene<RewardedVideoPlayerScene>() != nullptr;
+}
+
+bool isBannerThere(const Game& game) {
+    return game.find<InAppNotificationNode>() != nullptr;
+}
+
+void promptToRate(Game& game) {
+    HelperAppRate::hlp().showPromptDialog();
+    game.wait(1);
+}
+
+// The level-up reward, and the machine that the new level opens.
+void reachLevelThatOpensAMachine(Game& game) {
+    const CfgGameplay& config = CfgGameplay::cfg();
+    const auto opens = [&](kGameplayId id) { return config.getLevelUnlockOnGainLevel(id) > 1; };
+    PlexoraBasicGateway::gateway().setLevel(
+        config.getLevelUnlockOnGainLevel(*std::ranges::find_if(config.gameplayIds, opens)));
+    RewardManager::manager().setLevelUpRewards({.coins = 1000}, 4);
+    SceneManager::manager().runSceneRewardLevelUp();
+    game.wait(kUntilPopupButtons);
+    game.tap("Collect");
+    game.waitFor("Later");
+    game.wait(kUntilPopupButtons);
+}
+
 const OnTop kOnTop[] = {
-    {"NothingInTheLobby", kPlayer, [](Game&) {},
-     [](const Game& game) { return game.scene<MainMenuScene>() != nullptr; }, kStaysAndAsksToExit},
-    {"Shop", kPlayer, [](Game& game) { openBox(game, "a.shop:coins"); }, isBoxThere, kCloses},
+    {"NothingInTheLobby", kPlayer, [](Game&) {}, isLobbyThere, kStaysAndAsksToExit},
+    {"Shop", kPlayer, [](Game& game) { openBox(game, "a.shop:coins"); }, isBoxThere, kTakesTheWayOut},
     {"BoxWithoutClose", kPlayer, serveBoxWithoutClose, isBoxThere, kStays},
-    {"LetterWithItsCloseBlock", kPlayer, openLetter, isBoxThere, kCloses},
-    {"BoxWithTwoCloseBlocksAndABackBlockInFront", kPlayer, serveBoxWithCloseBlocks, isBoxThere, kCloses},
-    {"SubPageWithACloseBlock", kPlayer, [](Game& game) { serveSubPage(game, kCloseBlock); }, isBoxThere, kCloses},
+    {"LetterWithItsCloseBlock", kPlayer, openLetter, isBoxThere, kTakesTheWayOut},
+    {"BoxWithTwoCloseBlocksAndABackBlockInFront", kPlayer, serveBoxWithCloseBlocks, isBoxThere, kTakesTheWayOut},
+    {"SubPageWithACloseBlock", kPlayer, [](Game& game) { serveSubPage(game, kCloseBlock); }, isBoxThere,
+     kTakesTheWayOut},
     {"SubPageWithoutClose", kPlayer, [](Game& game) { serveSubPage(game, kMoreBlock); }, isBoxThere, kStays},
+    {"ShopOverABoxWithACloseBlock", kPlayer,
+     [](Game& game) {
+         serveBox(game, {pageOf(kCloseBlock)});
+         openBox(game, "a.shop:coins");
+         ASSERT_EQ(game.findAll<MsgBoxNode>().size(), 2u);
+     },
+     [](const Game& game) { return game.findAll<MsgBoxNode>().size() == 2; }, kTakesTheWayOut, isBoxThere},
     {"BoxStillLoading", kPlayer,
      [](Game& game) {
          game.http->responder = [&game](const HttpRequest& request) -> std::optional<HttpResponse> {
@@ -210,52 +265,61 @@ const OnTop kOnTop[] = {
          MsgBoxNode::show(game.scene<DummyScene>(), "a.inbox");
          game.waitFor("OK");
      },
-     isBoxThere, kCloses},
+     isBoxThere, kTakesTheWayOut},
     {"UnlockBox",
      {},
      [](Game& game) { openUnlockBox(game, firstLockedMachine()); },
      [](const Game&) { return UnlockBoxNode::isShowingNow(); },
-     kCloses},
-    {"PiggyBank", kPlayer, openPiggyBank, [](const Game&) { return PiggyBoxNode::isShowingNow(); }, kCloses},
-    {"DealPopup", kPlayer, openDeal, [](const Game&) { return DealBannerNode::isShowingNow(); }, kCloses},
+     kTakesTheWayOut},
+    {"PiggyBank", kPlayer, openPiggyBank, [](const Game&) { return PiggyBoxNode::isShowingNow(); }, kTakesTheWayOut},
+    {"DealPopup", kPlayer, openDeal, [](const Game&) { return DealBannerNode::isShowingNow(); }, kTakesTheWayOut},
     {"DailyBoard",
      {.showsPopups = true},
      [](Game& game) { game.waitFor("ui-daily-rewards/processing.png"); },
      [](const Game&) { return DailyRewardsNode::isShowingNow(); },
      kStays},
-    {"RatePrompt",
-     {.online = false, .showsPopups = true},
+    {"DailyBoardThatCouldNotCollect",
+     {.showsPopups = true},
      [](Game& game) {
-         HelperAppRate::hlp().showPromptDialog();
+         game.waitFor("ui-daily-rewards/processing.png");
          game.wait(1);
+         game.setOnline(false);
+         game.tap("ui-daily-rewards/processing.png");
+         game.waitFor("OK");
      },
-     [](const Game& game) { return game.find<RatePromptNode>() != nullptr; },
-     kStays},
+     [](const Game&) { return DailyRewardsNode::isShowingNow(); },
+     kTakesTheWayOut},
+    {"RatePrompt", {.online = false, .showsPopups = true}, promptToRate, isRatePromptThere, kStays},
     {"RatePromptOfferingFeedback",
      {.online = false, .showsPopups = true},
      [](Game& game) {
-         HelperAppRate::hlp().showPromptDialog();
-         game.wait(1);
+         promptToRate(game);
          game.tap("ui-rateapp/button-not-like.png");
          game.wait(1);
      },
-     [](const Game& game) { return game.find<RatePromptNode>() != nullptr; },
-     kCloses},
+     isRatePromptThere,
+     kTakesTheWayOut},
     {"DropMenu", kPlayer, [](Game& game) { game.tap("ui-topbar/btn-menu.png"); },
-     [](const Game& game) { return game.shows("ui-topbar/dropmenu/back.png"); }, kCloses},
+     [](const Game& game) { return game.shows("ui-topbar/dropmenu/back.png"); }, kTakesTheWayOut},
     {"RewardScene", kPlayer,
      [](Game& game) {
          SceneManager::manager().runSceneReward(UserCurrency{.coins = 500});
          game.waitFor("Collect");
      },
-     [](const Game& game) { return game.scene<RewardScene>() != nullptr; }, kCloses},
+     [](const Game& game) { return game.scene<RewardScene>() != nullptr; }, kTakesTheWayOut},
+    {"NewMachineForLater",
+     {.coins = 5'000'000},
+     reachLevelThatOpensAMachine,
+     [](const Game& game) { return game.scene<RewardLevelUpScene>() != nullptr; },
+     kTakesTheWayOut,
+     isLobbyThere},
     {"BonusGamesLobby", kPlayer,
      [](Game& game) {
          SceneManager::manager().runSceneBonusGamesMenu();
          game.waitForScene<MainMenuScene>();
          game.wait(1);
      },
-     [](const Game& game) { return game.scene<MainMenuScene>() != nullptr; }, kStays},
+     isLobbyThere, kStays},
     {"BonusGameBeingPlayed", kPlayer, [](Game& game) { openBonusGame(game, kBonusGameNineCards); }, isBonusGameThere,
      kStays},
     {"BonusGamePrize", kPlayer,
@@ -263,43 +327,47 @@ const OnTop kOnTop[] = {
          openBonusGame(game, kBonusGameNineCards);
          playBonusGame(game);
      },
-     isBonusGameThere, kCloses},
+     isBonusGameThere, kTakesTheWayOut},
     {"DoubleGameBeforeARoundIsWon", kPlayer, openDoubleGame, isDoubleGameTakingInput, kStays},
-    {"DoubleGameWithAWinToTake", kPlayer, winDoubleGameRound, isDoubleGameTakingInput, kCloses,
-     [](const Game& game) { return game.scene<DoubleGameScene>() != nullptr; }},
-    {"VideoPlayerAtFirst", kPlayer, watchEndlessVideo,
-     [](const Game& game) { return game.scene<RewardedVideoPlayerScene>() != nullptr; }, kStays},
+    {"DoubleGameWithAWinToTake", kPlayer, [](Game& game) { playDoubleGameUntil(game, true); }, isDoubleGameTakingInput,
+     kTakesTheWayOut, isDoubleGameThere},
+    {"DoubleGameLost", kPlayer, [](Game& game) { playDoubleGameUntil(game, false); }, isDoubleGameThere,
+     kTakesTheWayOut, isOnAMachine},
+    {"VideoPlayerAtFirst", kPlayer, watchEndlessVideo, isVideoPlayerThere, kStays},
     {"VideoPlayerWithItsCloseButton", kPlayer,
      [](Game& game) {
          watchEndlessVideo(game);
          game.waitFor("ui-topbar/btn-close.png");
      },
-     [](const Game& game) { return game.scene<RewardedVideoPlayerScene>() != nullptr; }, kCloses},
+     isVideoPlayerThere, kTakesTheWayOut},
     {"BannerThatCloses", kPlayer,
      [](Game& game) {
          announce(true);
          game.waitFor("News");
      },
-     [](const Game& game) { return game.find<InAppNotificationNode>() != nullptr; }, kCloses},
+     isBannerThere, kTakesTheWayOut},
     {"BannerThatStays", kPlayer,
      [](Game& game) {
          announce(false);
          game.waitFor("News");
      },
-     [](const Game& game) { return game.find<InAppNotificationNode>() != nullptr; }, kStaysAndAsksToExit},
-    {"NothingOnAMachine", kPlayer, openMachine, isOnAMachine, kCloses},
+     isBannerThere, kStaysAndAsksToExit},
+    {"NothingOnAMachine", kPlayer, openMachine, isOnAMachine, kTakesTheWayOut},
     {"SpinningMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
-         Machine{game, kGameplayQuenvath}.spin();
+         Machine machine{game, kGameplayQuenvath};
+         machine.spin();
+         ASSERT_EQ(machine.view().getState(), SlotMachineNode::kStateSpinning);
      },
-     isOnAMachine, kCloses},
+     isOnAMachine, kTakesTheWayOut},
     {"MachineOnAutoSpin", kPlayer,
      [](Game& game) {
          openMachine(game);
          game.hold("btn-spin.png", 2);
+         ASSERT_TRUE(SpellbookManager::manager().isAutoSpinEnabled());
      },
-     isOnAMachine, kCloses},
+     isOnAMachine, kTakesTheWayOut},
     {"WinShowOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
@@ -307,44 +375,52 @@ const OnTop kOnTop[] = {
          machine.spin(machine.winningGrid());
          machine.waitFor(SlotMachineNode::kStateShowingAllLines);
      },
-     isOnAMachine, kCloses},
+     isOnAMachine, kTakesTheWayOut},
     {"MachineInFreeSpins", kPlayer,
      [](Game& game) {
          winFreeSpins(game);
          Machine{game, kGameplayQuenvath}.collect();
          game.wait(1);
      },
-     isOnAMachine, kCloses},
+     isOnAMachine, kTakesTheWayOut},
+    // A banner that can't be closed is no way out, and what lies beneath it answers, as in the lobby.
+    {"BannerThatStaysOnAMachine", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         announce(false);
+         game.waitFor("News");
+     },
+     isOnAMachine, kTakesTheWayOut},
     {"ShopOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
          game.tap("btn-coins.png");
          waitForPage(game);
      },
-     isBoxThere, kCloses, isOnAMachine},
+     isBoxThere, kTakesTheWayOut, isOnAMachine},
     {"PaytableOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
          game.tap("btn-paytable.png");
          game.wait(1);
      },
-     [](const Game& game) { return game.find<RulesbookBarNode>() != nullptr; }, kCloses, isOnAMachine},
+     [](const Game& game) { return game.find<RulesbookBarNode>() != nullptr; }, kTakesTheWayOut, isOnAMachine},
     {"WinOnAMachine", kPlayer, winFreeSpins,
-     [](const Game& game) { return game.find<RewardNotificationNode>() != nullptr; }, kCloses, isOnAMachine},
+     [](const Game& game) { return game.find<RewardNotificationNode>() != nullptr; }, kTakesTheWayOut, isOnAMachine},
 };
 
 class BackKey : public testing::TestWithParam<OnTop> {};
 
-TEST_P(BackKey, ClosesWhatIsOnTopAsItsCloseButtonWouldAndOnlyTheBareLobbyOffersToExit) {
+TEST_P(BackKey, TakesTheWayOutThatTheScreenShowsAndOnlyTheBareLobbyOffersToExit) {
     const OnTop& onTop = GetParam();
     Game game{onTop.setup};
     game.wait(2);
-    onTop.open(game);
+    ASSERT_NO_FATAL_FAILURE(onTop.open(game));
     ASSERT_TRUE(onTop.isThere(game));
 
     game.backKey();
     game.wait(1);
-    EXPECT_EQ(onTop.isThere(game), onTop.outcome != kCloses);
+    EXPECT_EQ(onTop.isThere(game), onTop.outcome != kTakesTheWayOut);
     EXPECT_EQ(game.host->dialog.has_value(), onTop.outcome == kStaysAndAsksToExit);
     if (onTop.staysBeneath) EXPECT_TRUE(onTop.staysBeneath(game));
 }
