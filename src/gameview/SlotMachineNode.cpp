@@ -202,6 +202,7 @@ void SlotMachineNode::abandonSpin() {
     cancel(kStopCheckTimer);
     creditWin();
     settleUnopenedJackpots();
+    settleUnopenedBonusGames();
 }
 
 void SlotMachineNode::redrawCurrentIconsStates() {

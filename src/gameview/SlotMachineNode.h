@@ -122,6 +122,7 @@ private:
     void presentBigWin();
     void presentCollectionItem();
     void settleUnopenedJackpots();
+    void settleUnopenedBonusGames();
     static void presentFreeSpinsWinsIfRequired();
     bool specialActionFreeSpinsDidComplete(RewardNotificationNode* popup, const RewardResultStruct& result);
     bool specialActionBonusGamesNeedToStartGame(RewardNotificationNode* popup, const RewardResultStruct& result);
@@ -159,5 +160,7 @@ private:
     bool isAllLinesShown = false;
     bool isWinCredited = true; // the opening grid pays nothing
     bool isAbandoned = false;
-    bool isJackpotOpened = false; // by the special that is being shown
+    bool isJackpotOpened = false;      // by the special that is being shown
+    bool isBonusGamePresented = false; // likewise, by its popup, which holds its bonus points
+    bool isBonusGameOpened = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "backend/SyncManager.h"
 #include "core/SoundsManager.h"
@@ -14,6 +15,9 @@
 #include "gameview/HelperUI.h"
 #include "gameview/SlotMachineIconNode.h"
 #include "gameview/SlotMachineNode.h"
+#include "minigames/BonusGameEventsProtocol.h"
+#include "minigames/BonusGames.h"
+#include "minigames/BottomBarInBonusGameNode.h"
 #include "minigames/JackpotWheel.h"
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
@@ -137,6 +141,7 @@ void SlotMachineNode::presentBonusGame(int points, int level) {
                                             countdown(kPopupCountdown));
     }
     protocol->presentRewardNotification(popup);
+    isBonusGamePresented = true;
 }
 
 void SlotMachineNode::presentBigWin() {
@@ -185,6 +190,35 @@ void SlotMachineNode::settleUnopenedJackpots() {
     }
 }
 
+// A bonus game that the player leaves before it opens has been won all the same. Its bonus points are paid, unless its
+// popup holds them, and the game is played unseen, multiplied by its level, paid and reported as though it had been
+// shown. Then it leaves the record like any special that has been shown.
+void SlotMachineNode::settleUnopenedBonusGames() {
+    auto& specials = model->state_lastSpin.winSpecials;
+    const auto isBonusGame = [](const SlotWinSpecialStruct& special) {
+        return special.rule.action == kSpecialWinActionBonusGame;
+    };
+    const auto unopened = specials.begin() + (isBonusGameOpened ? 1 : 0); // the opened one is the scene's
+    std::vector<SlotWinSpecialStruct> owed;
+    std::copy_if(unopened, specials.end(), std::back_inserter(owed), isBonusGame);
+    const bool popupHoldsPoints =
+        isBonusGamePresented && !isBonusGameOpened && unopened != specials.end() && isBonusGame(*unopened);
+    specials.erase(std::remove_if(unopened, specials.end(), isBonusGame), specials.end());
+    isBonusGamePresented = false;
+
+    const kBonusGameId id = model->logic_bonusGameId;
+    for (const SlotWinSpecialStruct& special : owed) {
+        const auto level = static_cast<float>(special.rule.value);
+        if (!popupHoldsPoints || &special != &owed.front()) settleReward({.bonusPoints = special.rule.parameter});
+        if (id == kBonusGameUndefined) continue;
+        const UserCurrency prize = playBonusGameUnseen(id, model);
+        settleReward(BottomBarInBonusGameNode::applyMultiplier(prize, level));
+        SyncManager::manager().syncBonusGameComplete(id, false, prize, level, level,
+                                                     RewardManager::manager().bonusgameGetBaseCoinsValue(id),
+                                                     UserCurrency::ZERO, kBonusExitOrdinary, kGameplayUndefined);
+    }
+}
+
 // The wins are in the wallet already: this only sums them up.
 void SlotMachineNode::presentFreeSpinsWinsIfRequired() {
     SpellbookManager& spellbook = SpellbookManager::manager();
@@ -206,6 +240,7 @@ bool SlotMachineNode::specialActionFreeSpinsDidComplete(RewardNotificationNode* 
 
 bool SlotMachineNode::specialActionBonusGamesNeedToStartGame(RewardNotificationNode* popup,
                                                              const RewardResultStruct& result) {
+    isBonusGameOpened = true;
     SceneManager::manager().runSceneBonusGamePlay(model->logic_bonusGameId, model, model->state_bonusGameLevel,
                                                   UserCurrency::ZERO);
     return specialActionDefaultCloseAndContinue(popup, result);

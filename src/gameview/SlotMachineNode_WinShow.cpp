@@ -143,7 +143,7 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_endShow() {
     winIconStopWinAnimationCurrentlyPlaying();
     if (state == kStateShowingSpecial) {
         dropFirst(model->state_lastSpin.winSpecials);
-        isJackpotOpened = false;
+        isJackpotOpened = isBonusGamePresented = isBonusGameOpened = false;
     }
     if (state == kStateShowingOneLine) dropFirst(model->state_lastSpin.winLinesCompleted);
     autoExecuteOnShowLastWinState_helpNodesRelease();

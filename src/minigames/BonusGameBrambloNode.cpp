@@ -89,9 +89,7 @@ void BonusGameBrambloNode::initializeAfterAppear() {
 
     addHeading();
     for (int i = 0; i < kVines; ++i) addVine(i);
-    drawMultipliers();
-    shuffle(vineCoins);
-    shuffle(vineMultipliers);
+    drawPrizes();
 
     showCompleteDotBacks(kVines);
     play("bramblo-bonus-start");
@@ -123,7 +121,13 @@ void BonusGameBrambloNode::addVine(int index) {
     MenuItem* vine = vinesLayer->add(MenuItem::create(face, {}), vinePosition(index));
     vine->setTag(index);
     vine->setAction([this, vine] { clickOnItem(vine); });
-    vineCoins[index] = drawRandomTenth();
+}
+
+void BonusGameBrambloNode::drawPrizes() {
+    for (UserMoney& coins : vineCoins) coins = drawRandomTenth();
+    drawMultipliers();
+    shuffle(vineCoins);
+    shuffle(vineMultipliers);
 }
 
 void BonusGameBrambloNode::drawMultipliers() {
@@ -137,10 +141,8 @@ void BonusGameBrambloNode::clickOnItem(MenuItem* vine) {
     vine->setVisible(false);
     const int index = vine->tag();
     shakeVine(index);
-    showCompletedDot(++pulledCount);
-
-    while (pulledCount <= kSafePulls && vineMultipliers[index] == kStop) shuffle(vineMultipliers);
-    const int vineMultiplier = vineMultipliers[index];
+    const int vineMultiplier = pull(index);
+    showCompletedDot(pulledCount);
     after(1.33f, [=, this] { showCoconutWithIndex(index, vineMultiplier); });
 
     if (vineMultiplier == kStop) {
@@ -148,6 +150,22 @@ void BonusGameBrambloNode::clickOnItem(MenuItem* vine) {
     } else if (pulledCount == kVines) {
         after(kLastPullSeconds, [this] { execSuperBonusGameLogic(); });
     }
+}
+
+int BonusGameBrambloNode::pull(int index) {
+    ++pulledCount;
+    while (pulledCount <= kSafePulls && vineMultipliers[index] == kStop) shuffle(vineMultipliers);
+    pulledMultipliers[index] = vineMultipliers[index];
+    if (vineMultipliers[index] == kStop) hasStopped = true;
+    return vineMultipliers[index];
+}
+
+UserMoney BonusGameBrambloNode::payVine(int index, int vineMultiplier) {
+    isVinePaid[index] = true;
+    UserMoney coins;
+    if (vineMultiplier != kStop) coins = model ? model->state_lastSpin.totalBet * vineMultiplier : vineCoins[index];
+    if (coins > 0) reward_incCoins(coins);
+    return coins;
 }
 
 void BonusGameBrambloNode::shakeVine(int index) {
@@ -182,19 +200,11 @@ void BonusGameBrambloNode::showCoconutWithIndex(int index, int vineMultiplier) {
 }
 
 void BonusGameBrambloNode::showRewardWithIndex(int index, int vineMultiplier) {
-    UserMoney coins;
-    Ref<Node> amount;
-    if (vineMultiplier != kStop && model) {
-        const UserMoney stake = model->state_lastSpin.totalBet;
-        coins = stake * vineMultiplier;
-        amount = RewardAmountNode::createWithCoinsFull(stake, vineMultiplier);
-    } else {
-        if (vineMultiplier != kStop) coins = vineCoins[index];
-        amount = RewardAmountNode::createWithCoinsFull(coins);
-    }
+    const UserMoney coins = payVine(index, vineMultiplier);
+    const Ref<Node> amount = vineMultiplier != kStop && model
+                                 ? RewardAmountNode::createWithCoinsFull(model->state_lastSpin.totalBet, vineMultiplier)
+                                 : RewardAmountNode::createWithCoinsFull(coins);
     PrizeFlight::upright().launch(amount, kPrizeScale, rewardsLayer, vinePosition(index) + kPrizeBelowVine);
-
-    if (coins > 0) reward_incCoins(coins);
     play(coins > 0 ? "bramblo-bonus-coins" : "std-double-bad");
 }
 
@@ -211,12 +221,14 @@ void BonusGameBrambloNode::execSuperBonusGameLogic() {
 }
 
 void BonusGameBrambloNode::clickOnEmptyChest() {
+    chest = Chest::empty;
     lockChests();
     play("std-double-bad");
     after(2, [this] { execGameCompleteLogic(); });
 }
 
 void BonusGameBrambloNode::clickOnCoinsChest() {
+    chest = Chest::coins;
     lockChests();
     play("bramblo-bonus-coins");
     PrizeFlight::upright().launch(RewardAmountNode::createWithCounts(kChestFactor), 0.75f, chestsLayer,
@@ -231,6 +243,7 @@ void BonusGameBrambloNode::lockChests() {
 
 void BonusGameBrambloNode::doRewardAfterCoinsChestOpen() {
     play("std-coins-waterfall");
+    isDoubled = true;
     reward_multiplyCoins(kChestFactor);
     after(1.5f, [this] { execGameCompleteLogic(); });
 }
@@ -239,4 +252,26 @@ void BonusGameBrambloNode::execGameCompleteLogic() {
     SoundsManager::manager().stopEffect(std::exchange(backgroundEffectId, 0));
     SoundsManager::manager().playEffect("bramblo-bonus-end", 0.33f);
     after(1, [this] { doUserRewardAndCloseGame(); });
+}
+
+// Pulls that have not paid yet pay; then vines are pulled at random until a stop or the last, whose player picks either
+// chest.
+void BonusGameBrambloNode::playRestUnseen() {
+    if (!vinesLayer) drawPrizes();
+    std::vector<int> unpulled;
+    for (int index = 0; index < kVines; ++index) {
+        if (!pulledMultipliers[index]) {
+            unpulled.push_back(index);
+        } else if (!isVinePaid[index]) {
+            payVine(index, *pulledMultipliers[index]);
+        }
+    }
+    shuffle(unpulled);
+    for (const int index : unpulled) {
+        if (hasStopped) return;
+        payVine(index, pull(index));
+    }
+    if (hasStopped) return;
+    if (chest == Chest::unopened) chest = Helper::getRandInt(0, 1) == 1 ? Chest::coins : Chest::empty;
+    if (chest == Chest::coins && !std::exchange(isDoubled, true)) reward_multiplyCoins(kChestFactor);
 }

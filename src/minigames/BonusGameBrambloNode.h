@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "minigames/BonusGameDummyNode.h"
 
@@ -22,9 +23,13 @@ private:
 
     void addHeading();
     void addVine(int index);
+    void drawPrizes();
     void drawMultipliers();
 
     void clickOnItem(MenuItem* vine);
+    // Answers the vine's multiplier, which may be a stop.
+    int pull(int index);
+    UserMoney payVine(int index, int vineMultiplier); // answers what it paid
     void shakeVine(int index);
     // The multiplier is the one that the vine had when it was pulled, as the next pull may reshuffle them.
     void showCoconutWithIndex(int index, int vineMultiplier);
@@ -36,6 +41,9 @@ private:
     void lockChests();
     void doRewardAfterCoinsChestOpen();
     void execGameCompleteLogic();
+    void playRestUnseen() override;
+
+    enum class Chest { unopened, empty, coins };
 
     Node* vinesLayer = nullptr;
     Node* coconutsLayer = nullptr;
@@ -45,6 +53,11 @@ private:
     std::array<UserMoney, kVines> vineCoins; // paid when there is no machine, and so no stake
     std::array<int, kVines> vineMultipliers{};
     int pulledCount = 0;
+    std::array<std::optional<int>, kVines> pulledMultipliers;
+    std::array<bool, kVines> isVinePaid{};
+    bool hasStopped = false;
+    Chest chest = Chest::unopened;
+    bool isDoubled = false;
     MenuItem* emptyChestMenu = nullptr;
     MenuItem* coinsChestMenu = nullptr;
     Vec2 coinsChestPosition;

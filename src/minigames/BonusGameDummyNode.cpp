@@ -30,6 +30,15 @@ void BonusGameDummyNode::initializeAfterAppear() {
     bar()->startGame(multiplier, rulesText);
 }
 
+void BonusGameDummyNode::finishUnseen(BonusGameEventsProtocol* events, ModelLevel* machine) {
+    if (hasEnded) return;
+    protocol = events;
+    model = machine;
+    isUnseen = true;
+    playRestUnseen();
+    doUserRewardAndCloseGame();
+}
+
 void BonusGameDummyNode::onDiscard() {
     stopLastingSounds();
 }
@@ -39,10 +48,11 @@ BottomBarInBonusGameNode* BonusGameDummyNode::bar() const {
 }
 
 void BonusGameDummyNode::doUserRewardAndCloseGame() {
-    protocol->doUserRewardAndExit(reward, kBonusExitOrdinary, kGameplayUndefined);
+    doUserRewardAndCloseGame_jackpotWins(kBonusExitOrdinary, kGameplayUndefined);
 }
 
 void BonusGameDummyNode::doUserRewardAndCloseGame_jackpotWins(int exitCode, kGameplayId gameplayId) {
+    if (std::exchange(hasEnded, true)) return;
     protocol->doUserRewardAndExit(reward, exitCode, gameplayId);
 }
 
@@ -52,17 +62,17 @@ UserMoney BonusGameDummyNode::drawRandomTenth() const {
 
 void BonusGameDummyNode::reward_incCoins(const UserMoney& coins) {
     reward.coins += coins;
-    bar()->updateRewardCoins(reward.coins);
+    if (!isUnseen) bar()->updateRewardCoins(reward.coins);
 }
 
 void BonusGameDummyNode::reward_multiplyCoins(double factor) {
     reward.coins = reward.coins * factor;
-    bar()->updateRewardCoins(reward.coins);
+    if (!isUnseen) bar()->updateRewardCoins(reward.coins);
 }
 
 void BonusGameDummyNode::reward_set(const UserCurrency& currency) {
     reward = currency;
-    bar()->updateRewardFixValue(reward);
+    if (!isUnseen) bar()->updateRewardFixValue(reward);
 }
 
 void BonusGameDummyNode::showCompleteDotBacks(int count) {

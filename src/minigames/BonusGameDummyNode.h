@@ -23,6 +23,11 @@ public:
     // Once the tasks have run. The game starts a moment later.
     virtual void initialize(BonusGameEventsProtocol* events, ModelLevel* machine, int startMultiplier);
 
+    // Ends a game that has been won and goes before its end. Its rest is played out unseen from where it stands, even
+    // before its start, with the draws that it would have had, and the prize goes to `events` as at the end. Nothing
+    // is drawn or played. A game that has ended already is left as it is.
+    void finishUnseen(BonusGameEventsProtocol* events, ModelLevel* machine);
+
 protected:
     // Takes up the deal that boosts this game, so the game's own constructor may already draw prizes.
     explicit BonusGameDummyNode(kBonusGameId id);
@@ -34,13 +39,18 @@ protected:
     virtual void doUserRewardAndCloseGame();
     virtual void doUserRewardAndCloseGame_jackpotWins(int exitCode, kGameplayId gameplayId);
 
+    // Brings the game to its end from where it stands: what is due from moves under way, and then the moves that
+    // are left, drawn as the player's would be. Only the reward changes; the game may not have started.
+    virtual void playRestUnseen() = 0;
+    bool isPlayedUnseen() const { return isUnseen; }
+
     void setIsAllowUserAction(bool isAllowed) { allowUserAction = isAllowed; }
     bool isAllowUserAction() const { return allowUserAction; }
 
     // One to ten tenths of the game's base value.
     UserMoney drawRandomTenth() const;
 
-    // The bar follows each of these.
+    // The bar follows each of these, unless the game is played unseen.
     void reward_incCoins(const UserMoney& coins);
     void reward_multiplyCoins(double factor);
     void reward_set(const UserCurrency& currency);
@@ -75,4 +85,6 @@ private:
     UserCurrency reward;
     unsigned loopEffectId = 0;
     bool isMusicPlaying = false;
+    bool isUnseen = false;
+    bool hasEnded = false;
 };

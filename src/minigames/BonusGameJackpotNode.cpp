@@ -73,21 +73,17 @@ void BonusGameJackpotNode::takeUpJackpot() {
     wheel = JackpotWheel(gameplayId);
 }
 
-void BonusGameJackpotNode::onDiscard() {
-    BonusGameDummyNode::onDiscard();
-    if (hasFinished) return;
-    if (!prizeWon) {
-        takeUpJackpot();
-        prizeWon = wheel.playUnseen(isTurning ? std::optional(wheelLayer->runDownUnseen()) : std::nullopt);
-        reward_incCoins(prizeWon->coins);
-    }
-    finish(*prizeWon);
+void BonusGameJackpotNode::playRestUnseen() {
+    if (prizeWon) return;
+    takeUpJackpot();
+    prizeWon = wheel.playUnseen(isTurning ? std::optional(wheelLayer->runDownUnseen()) : std::nullopt);
+    reward_incCoins(prizeWon->coins);
 }
 
 void BonusGameJackpotNode::doFakeRewardAndExit() {
-    const JackpotWheel::Prize prize = JackpotWheel::getConsolation();
-    reward_incCoins(prize.coins);
-    finish(prize);
+    prizeWon = JackpotWheel::getConsolation();
+    reward_incCoins(prizeWon->coins);
+    doUserRewardAndCloseGame();
 }
 
 void BonusGameJackpotNode::addBadges() {
@@ -167,11 +163,11 @@ void BonusGameJackpotNode::doReward(int index) {
     reward_incCoins(prizeWon->coins);
     after(0.33f, [this] {
         playSound_GameEnd();
-        finish(*prizeWon);
+        doUserRewardAndCloseGame();
     });
 }
 
-void BonusGameJackpotNode::finish(const JackpotWheel::Prize& prize) {
-    hasFinished = true;
-    doUserRewardAndCloseGame_jackpotWins(prize.exitCode, gameplayId);
+// The prize's own exit code tells the backend what the wheel stopped on.
+void BonusGameJackpotNode::doUserRewardAndCloseGame() {
+    doUserRewardAndCloseGame_jackpotWins(prizeWon->exitCode, gameplayId);
 }

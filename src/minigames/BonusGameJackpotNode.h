@@ -10,8 +10,7 @@
 class MenuItem;
 
 // The wheel that a machine's jackpot symbols open, on screen. A step up that it stops on brings the next level's
-// sectors and another spin. A wheel that goes before its end has been won all the same: it is played out unseen from
-// where it stands, and the prize goes to the scene as at the end.
+// sectors and another spin.
 class BonusGameJackpotNode : public BonusGameDummyNode {
 public:
     BonusGameJackpotNode();
@@ -20,7 +19,8 @@ private:
     using Sector = JackpotWheel::Sector;
 
     void initializeAfterAppear() override;
-    void onDiscard() override;
+    void playRestUnseen() override;
+    void doUserRewardAndCloseGame() override;
     void takeUpJackpot();
     void doFakeRewardAndExit();
     void addBadges();
@@ -32,14 +32,12 @@ private:
 
     void clickOnSpin();
     void doReward(int index);
-    void finish(const JackpotWheel::Prize& prize);
 
     kGameplayId gameplayId = kGameplayUndefined;
     JackpotWheel wheel;
     bool hasJackpotTakenUp = false;
     bool isTurning = false;
-    std::optional<JackpotWheel::Prize> prizeWon; // until the scene has it
-    bool hasFinished = false;
+    std::optional<JackpotWheel::Prize> prizeWon;
 
     PrizeWheelNode* wheelLayer = nullptr;
     MenuItem* spinButton = nullptr;

@@ -52,9 +52,8 @@ void BonusGameJolvennaNode::initializeAfterAppear() {
         MenuItem* item = giftsLayer->add(MenuItem::create(face, {}), gift.position);
         item->setTag(i);
         item->setAction([this, item] { clickOnObject(item); });
-        giftCoins[i] = drawRandomTenth();
     }
-    shuffle(giftCoins);
+    drawGiftCoins();
 
     HelperUI::showSnow(this, kSnowZ, {0, 0.5});
     showCompleteDotBacks(kGiftsToOpen);
@@ -65,15 +64,37 @@ void BonusGameJolvennaNode::clickOnObject(MenuItem* item) {
     if (openedCount >= kGiftsToOpen || !item->isVisible()) return;
     item->setVisible(false);
     const Gift& gift = kGifts[item->tag()];
-    const UserMoney coins = giftCoins[item->tag()];
+    const UserMoney coins = openGift(item->tag());
 
     giftsLayer->add(EngineExt::createSpriteWithAnimation(gift.pattern, "0-41;", 0.02f, false), gift.position);
     flyCoinsPrize(coins, this, gift.position, kPrizeZ);
-    reward_incCoins(coins);
-    showCompletedDot(++openedCount);
+    showCompletedDot(openedCount);
     if (openedCount == kGiftsToOpen) {
         after(1.5f, [this] { playSound_GameEnd(); });
         after(2.5f, [this] { doUserRewardAndCloseGame(); });
     }
     SoundsManager::manager().playEffect("jolvenna-bell" + std::to_string(openedCount));
+}
+
+void BonusGameJolvennaNode::drawGiftCoins() {
+    for (UserMoney& coins : giftCoins) coins = drawRandomTenth();
+    shuffle(giftCoins);
+    haveGiftsBeenDrawn = true;
+}
+
+UserMoney BonusGameJolvennaNode::openGift(int index) {
+    isGiftOpened[index] = true;
+    ++openedCount;
+    reward_incCoins(giftCoins[index]);
+    return giftCoins[index];
+}
+
+void BonusGameJolvennaNode::playRestUnseen() {
+    if (!haveGiftsBeenDrawn) drawGiftCoins();
+    std::vector<int> closed;
+    for (int index = 0; index < std::ssize(kGifts); ++index) {
+        if (!isGiftOpened[index]) closed.push_back(index);
+    }
+    shuffle(closed);
+    for (int i = 0; openedCount < kGiftsToOpen; ++i) openGift(closed[i]);
 }

@@ -16,8 +16,14 @@ public:
 private:
     void initializeAfterAppear() override;
     void clickOnObject(MenuItem* item);
+    void drawGiftCoins();
+    // Answers what it paid.
+    UserMoney openGift(int index);
+    void playRestUnseen() override;
 
     std::array<UserMoney, 5> giftCoins;
+    std::array<bool, 5> isGiftOpened{};
+    bool haveGiftsBeenDrawn = false;
     Node* giftsLayer = nullptr;
     int openedCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "minigames/BonusGameNineCardsNode.h"
 
+#include <algorithm>
+
 #include "core/SoundsManager.h"
 #include "minigames/CardsDeckManager.h"
 #include "minigames/PokerCardNode.h"
@@ -65,6 +67,7 @@ void BonusGameNineCardsNode::moveNextCardFromDeck() {
 
 void BonusGameNineCardsNode::clickOnCard(int index) {
     if (openedCount == kPicks || !clickOnCardWithIndex(index, true)) return;
+    picks.push_back(index);
     showCompletedDot(++openedCount);
     SoundsManager::manager().SysPlayClickOnButton();
 }
@@ -77,19 +80,45 @@ bool BonusGameNineCardsNode::clickOnCardWithIndex(int index, bool byPlayer) {
 }
 
 void BonusGameNineCardsNode::cardDidAppear(int index) {
+    shownCards.insert(index);
     const int value = cards[index]->getCardAttrs().value;
-    const UserMoney coins =
-        RewardManager::manager().bonusgameGetCoinsRewardInRound(bonusGameId, value, PokerCard::kAce);
-    RewardAmountNode* amount = add(RewardAmountNode::createWithCoinsFull(coins), amountPlace(index), 1);
-    amount->setScale(kTinyScale);
-
-    if (++shownCount > kPicks) {
-        showAsMissed(amount);
+    if (shownCount >= kPicks) {
+        showAsMissed(addAmount(coinsOf(value), index));
         return;
     }
-    reward_incCoins(coins);
-    showAsWon(amount, coins);
+    const UserMoney coins = payCard(value);
+    showAsWon(addAmount(coins, index), coins);
     if (shownCount == kPicks) revealRestAndFinish();
+}
+
+RewardAmountNode* BonusGameNineCardsNode::addAmount(UserMoney coins, int index) {
+    RewardAmountNode* amount = add(RewardAmountNode::createWithCoinsFull(coins), amountPlace(index), 1);
+    amount->setScale(kTinyScale);
+    return amount;
+}
+
+UserMoney BonusGameNineCardsNode::coinsOf(int value) const {
+    return RewardManager::manager().bonusgameGetCoinsRewardInRound(bonusGameId, value, PokerCard::kAce);
+}
+
+UserMoney BonusGameNineCardsNode::payCard(int value) {
+    ++shownCount;
+    const UserMoney coins = coinsOf(value);
+    reward_incCoins(coins);
+    return coins;
+}
+
+// The player's cards that are still turning are paid first, then those that are face down, then those still in the
+// deck.
+void BonusGameNineCardsNode::playRestUnseen() {
+    std::vector<int> order = picks;
+    for (int index = 0; index < std::ssize(cards); ++index) {
+        if (std::ranges::find(picks, index) == picks.end()) order.push_back(index);
+    }
+    for (const int index : order) {
+        if (shownCount < kPicks && !shownCards.contains(index)) payCard(cards[index]->getCardAttrs().value);
+    }
+    while (shownCount < kPicks) payCard(CardsDeckManager::manager().getNextCard().value);
 }
 
 void BonusGameNineCardsNode::revealRestAndFinish() {

@@ -1,5 +1,7 @@
 #include "minigames/BonusGameNusqethNode.h"
 
+#include <utility>
+
 #include "core/EngineExt.h"
 #include "core/Helper.h"
 #include "core/SoundsManager.h"
@@ -110,10 +112,9 @@ void BonusGameNusqethNode::clickOnPlate(Node* plate, int row, int column, int ki
     setIsAllowUserAction(false);
     const Vec2 position = plate->position();
 
-    const bool isSkull = row > 0 && Helper::getRandInt(0, 3) == column;
+    const bool isSkull = openPlate(column);
     if (isSkull) {
         add(picture("bonus-game/skull.png"), position);
-        roundCoins = UserMoney::ZERO;
         play("std-double-bad");
     } else {
         revealCoins(position);
@@ -123,12 +124,19 @@ void BonusGameNusqethNode::clickOnPlate(Node* plate, int row, int column, int ki
     after(1, [this, isSkull] { plateAnimationDidComplete(isSkull); });
 }
 
-void BonusGameNusqethNode::revealCoins(Vec2 position) {
-    for (int coins = Helper::getRandInt(9, 15); coins > 0; --coins) scatterCoin(this, position);
-
-    const int tenths = Helper::getRandInt(kRows[currentRow].fewestTenths, kRows[currentRow].mostTenths);
+bool BonusGameNusqethNode::openPlate(int column) {
+    const int row = openedRows++;
+    hasMetSkull = row > 0 && Helper::getRandInt(0, 3) == column;
+    if (hasMetSkull) return true;
+    const int tenths = Helper::getRandInt(kRows[row].fewestTenths, kRows[row].mostTenths);
     const UserMoney share = RewardManager::manager().bonusgameGetCoinsRewardInRound(bonusGameId, tenths, 10);
     roundCoins = share * Helper::getRandFloat(0.75f, 1.25f);
+    isRoundPaid = false;
+    return false;
+}
+
+void BonusGameNusqethNode::revealCoins(Vec2 position) {
+    for (int coins = Helper::getRandInt(9, 15); coins > 0; --coins) scatterCoin(this, position);
     play("std-slide-stone");
     after(0.75f, [this, position] { showRoundCoins(position); });
 }
@@ -139,7 +147,11 @@ void BonusGameNusqethNode::showRoundCoins(Vec2 position) {
     amount->run(
         sequence(scaleTo(0.5f, kPrizeScale), easeIn(1.5f, spawn(moveBy(2, {0, 100}), fadeOut(2))), removeSelf()));
     play("std-coins-waterfall");
-    reward_incCoins(roundCoins);
+    payRoundCoins();
+}
+
+void BonusGameNusqethNode::payRoundCoins() {
+    if (!std::exchange(isRoundPaid, true)) reward_incCoins(roundCoins);
 }
 
 void BonusGameNusqethNode::plateAnimationDidComplete(bool wasSkull) {
@@ -162,7 +174,19 @@ void BonusGameNusqethNode::plateAnimationDidComplete(bool wasSkull) {
 void BonusGameNusqethNode::doBonusMultiply() {
     const PrizeFlight flight{.from = {}, .to = {0, 100}};
     flight.launch(RewardAmountNode::createWithCounts(topMultiplier), 0.5f, this, {0, 182});
+    isMultiplied = true;
     reward_multiplyCoins(topMultiplier);
     play("std-show-reward-freespins");
     after(2.5f, [this] { doUserRewardAndCloseGame(); });
+}
+
+// The plates go on being opened, one in a row at random, until a skull or the top.
+void BonusGameNusqethNode::playRestUnseen() {
+    if (topMultiplier == 0) topMultiplier = drawTopMultiplier();
+    payRoundCoins();
+    while (!hasMetSkull && openedRows < kTopRow) {
+        openPlate(Helper::getRandInt(0, kRows[openedRows].plates - 1));
+        payRoundCoins();
+    }
+    if (!hasMetSkull && !std::exchange(isMultiplied, true)) reward_multiplyCoins(topMultiplier);
 }

@@ -16,15 +16,23 @@ private:
     void setArrowsPosition(bool animated);
 
     void clickOnPlate(Node* plate, int row, int column, int kind);
+    // Whether a skull lies under the plate; if not, the coins under it are drawn, to be paid.
+    bool openPlate(int column);
     void revealCoins(Vec2 position);
     void showRoundCoins(Vec2 position);
+    void payRoundCoins();
     void plateAnimationDidComplete(bool wasSkull);
     void doBonusMultiply();
+    void playRestUnseen() override;
 
     Node* sun = nullptr;
     Node* leftArrow = nullptr;
     Node* rightArrow = nullptr;
-    int currentRow = 0;
+    int currentRow = 0; // of those that have finished opening
+    int openedRows = 0;
     UserMoney roundCoins;
+    bool isRoundPaid = true;
+    bool hasMetSkull = false;
     int topMultiplier = 0;
+    bool isMultiplied = false;
 };

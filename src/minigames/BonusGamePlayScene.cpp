@@ -1,5 +1,7 @@
 #include "minigames/BonusGamePlayScene.h"
 
+#include <algorithm>
+
 #include "app/AppMain.h"
 #include "backend/AnalyticsManager.h"
 #include "backend/SyncManager.h"
@@ -90,8 +92,11 @@ void BonusGamePlayScene::onEnter() {
     AnalyticsManager::appView("BonusGamePlay", bonusGameId);
 }
 
+// A game that was bought gives its price back; one that was won is the player's, and is played out unseen.
 void BonusGamePlayScene::onDiscard() {
     DummyScene::onDiscard();
+    isGoing = true;
+    if (isRefundDue && pricePaid.isEmpty() && bonusGameNode) bonusGameNode->finishUnseen(this, machine);
     if (isRefundDue) refundBonusGame(pricePaid.bonusPoints, experienceGiven);
     settleReward(owed);
     Loader_unloadData();
@@ -103,12 +108,16 @@ BottomBarInBonusGameNode* BonusGamePlayScene::objBottomBarBonusGame() {
 
 void BonusGamePlayScene::doUserRewardAndExit(const UserCurrency& reward, int exitCode, kGameplayId gameplayId) {
     BottomBarInBonusGameNode* bar = objBottomBarBonusGame();
+    // The bar takes up the start multiplier when the game starts; a game that goes before that has only this one.
+    const float barMultiplier = std::max(bar->getMultiplier(), static_cast<float>(multiplier));
     isRefundDue = false;
-    owed = bar->applyMultiplier(reward);
-    bar->finalizeGameAndCountRewards(reward,
-                                     [this, exitCode](const UserCurrency& total) { onCounted(total, exitCode); });
+    owed = BottomBarInBonusGameNode::applyMultiplier(reward, barMultiplier);
+    if (!isGoing) {
+        bar->finalizeGameAndCountRewards(reward,
+                                         [this, exitCode](const UserCurrency& total) { onCounted(total, exitCode); });
+    }
     SyncManager::manager().syncBonusGameComplete(
-        bonusGameId, machine == nullptr, reward, static_cast<float>(multiplier), bar->getMultiplier(),
+        bonusGameId, machine == nullptr, reward, static_cast<float>(multiplier), barMultiplier,
         RewardManager::manager().bonusgameGetBaseCoinsValue(bonusGameId), pricePaid, exitCode, gameplayId);
 }
 

@@ -14,7 +14,8 @@ struct RewardResultStruct;
 class BonusGamePlayScene : public DummyScene, public BonusGameEventsProtocol {
 public:
     // `machine` is the open machine's model, if there is one. A multiplier of 0 is neither shown nor applied. A game
-    // that is left before its end gives back its price and the experience that buying it gave.
+    // that is left before its end gives back its price and the experience that buying it gave; one that has no price
+    // was won, and is played out unseen, paid and reported as at its end.
     static Ref<BonusGamePlayScene> createScene(kBonusGameId id, ModelLevel* machine, int multiplier,
                                                const UserCurrency& pricePaid, std::int64_t experienceGiven);
 
@@ -48,5 +49,6 @@ private:
     Weak<Sprite> background;
     BonusGameDummyNode* bonusGameNode = nullptr;
     bool isRefundDue = true; // until the game has ended
+    bool isGoing = false;    // and shows nothing more
     UserCurrency owed;       // the prize, until a popup has it
 };

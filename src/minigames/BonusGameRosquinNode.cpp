@@ -107,12 +107,15 @@ bool BonusGameRosquinNode::drawStarHeart() const {
 
 bool BonusGameRosquinNode::isClickedObjectOpened(const BonusGameTplDecorObject& heart) {
     // Not told by its coins: a small prize may have been truncated to none.
-    if (heart.sound == kStarHeartSound) {
+    const bool isStarHeart = heart.sound == kStarHeartSound;
+    if (isPlayedUnseen()) {
+        if (isStarHeart) openedCount = 0;
+    } else if (isStarHeart) {
         refillStars(heart.open.position);
-        return false;
+    } else {
+        setStarLit(kStars - 1 - openedCount, false);
     }
-    setStarLit(kStars - 1 - openedCount, false);
-    return true;
+    return !isStarHeart;
 }
 
 void BonusGameRosquinNode::refillStars(Vec2 from) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EngineExt.h"
+#include "core/Helper.h"
 #include "core/SoundsManager.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -51,20 +52,35 @@ void BonusGameTplClickerNode::clickOnObject(MenuItem* item) {
     if (!isAllowUserAction() || openedCount >= objectsToOpen || item->tag() <= 0 || !item->isVisible()) return;
     item->setVisible(false);
 
-    const auto object =
-        preValidateDecorObject(*std::ranges::find(decorObjects, item->tag(), &BonusGameTplDecorObject::tag));
-    if (!objectsLayer->add(createSprite(object.open), object.open.position, object.open.z)) return;
-
-    if (object.reward > 0) {
-        flyCoinsPrize(object.reward, this, object.open.position, kPrizeZ);
-        reward_incCoins(object.reward);
-    }
+    const BonusGameTplDecorObject object = openObject(item->tag());
+    objectsLayer->add(createSprite(object.open), object.open.position, object.open.z);
+    if (object.reward > 0) flyCoinsPrize(object.reward, this, object.open.position, kPrizeZ);
     if (isClickedObjectOpened(object)) showCompletedDot(++openedCount);
     if (openedCount == objectsToOpen) {
         setIsAllowUserAction(false);
         after(1, [this] { execGameCompleteLogic(); });
     }
     SoundsManager::manager().playEffect(object.sound);
+}
+
+BonusGameTplDecorObject BonusGameTplClickerNode::openObject(int tag) {
+    openedTags.insert(tag);
+    const auto object = preValidateDecorObject(*std::ranges::find(decorObjects, tag, &BonusGameTplDecorObject::tag));
+    if (object.reward > 0) reward_incCoins(object.reward);
+    return object;
+}
+
+void BonusGameTplClickerNode::playRestUnseen() {
+    std::vector<int> closed;
+    for (const BonusGameTplDecorObject& object : decorObjects) {
+        if (object.tag > 0 && !openedTags.contains(object.tag)) closed.push_back(object.tag);
+    }
+    while (openedCount < objectsToOpen && !closed.empty()) {
+        const auto picked = closed.begin() + tarvol::Helper::getRandInt(0, static_cast<int>(closed.size()) - 1);
+        const BonusGameTplDecorObject object = openObject(*picked);
+        closed.erase(picked);
+        if (isClickedObjectOpened(object)) ++openedCount;
+    }
 }
 
 void BonusGameTplClickerNode::execGameCompleteLogic() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "minigames/BonusGameDummyNode.h"
@@ -21,7 +22,7 @@ protected:
 
     // Answers the object that is to open in place of the one picked.
     virtual BonusGameTplDecorObject preValidateDecorObject(BonusGameTplDecorObject object) { return object; }
-    // Whether this opening uses up one of the picks.
+    // Whether this opening uses up one of the picks. A game played unseen is asked too.
     virtual bool isClickedObjectOpened(const BonusGameTplDecorObject& /*object*/) { return true; }
 
     const int objectsToOpen;
@@ -32,9 +33,13 @@ protected:
     Node* objectsLayer = nullptr;
     int openedCount = 0;
     std::map<int, MenuItem*> itemsByTag;
+    std::set<int> openedTags;
 
 private:
     void addObject(const BonusGameTplDecorObject& object);
     void clickOnObject(MenuItem* item);
+    // Answers the object as it opens, which has paid.
+    BonusGameTplDecorObject openObject(int tag);
+    void playRestUnseen() override;
     void execGameCompleteLogic();
 };

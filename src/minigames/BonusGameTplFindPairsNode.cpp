@@ -51,7 +51,9 @@ constexpr std::array<Pair, 6> kPairs{{
     {1, 1, {-414, 148}, {-344, 148}},
 }};
 
-int pairIndexOf(int low, int high) {
+int pairIndexOf(int one, int other) {
+    const int low = std::min(one, other);
+    const int high = std::max(one, other);
     const auto pair = std::ranges::find_if(kPairs, [=](const Pair& p) { return p.low == low && p.high == high; });
     return static_cast<int>(pair - kPairs.begin());
 }
@@ -129,13 +131,15 @@ RewardAmountNode* BonusGameTplFindPairsNode::addAmount(Ref<RewardAmountNode> amo
     return gameNode->add(std::move(amount), position);
 }
 
+int BonusGameTplFindPairsNode::takeNextIcon() {
+    if (iconPool.empty()) return 1;
+    const int number = iconPool.front();
+    iconPool.erase(iconPool.begin());
+    return number;
+}
+
 Sprite* BonusGameTplFindPairsNode::addNextIconOver(const Node* tile) {
-    int number = 1;
-    if (!iconPool.empty()) {
-        number = iconPool.front();
-        iconPool.erase(iconPool.begin());
-    }
-    return gameNode->add(iconPicture(number), tile->position(), zIcons);
+    return gameNode->add(iconPicture(takeNextIcon()), tile->position(), zIcons);
 }
 
 void BonusGameTplFindPairsNode::clickOnObject(Node* tile) {
@@ -151,6 +155,7 @@ void BonusGameTplFindPairsNode::clickOnObject(Node* tile) {
         return;
     }
     secondPick = icon;
+    pairInFlight = pairIndexOf(firstPick->tag(), secondPick->tag());
     setIsAllowUserAction(false);
     after(0.66f, [this] { animateFlyIcons(); });
 }
@@ -159,7 +164,7 @@ void BonusGameTplFindPairsNode::animateFlyIcons() {
     Sprite* low = std::exchange(firstPick, nullptr);
     Sprite* high = std::exchange(secondPick, nullptr);
     if (high->tag() < low->tag()) std::swap(low, high);
-    const int pairIndex = pairIndexOf(low->tag(), high->tag());
+    const int pairIndex = *pairInFlight;
 
     const auto flyTo = [this](Vec2 hint) {
         return elasticInOut(kElasticPeriod, spawn(moveTo(1.5f, hint), scaleTo(1.5f, hintScale)));
@@ -189,12 +194,12 @@ void BonusGameTplFindPairsNode::flyMultiplier(int pairIndex) {
     sign->setScale(kTinyScale);
     sign->run(sequence(scaleTo(0.33f, 1), call([] { play("std-magic-v1"); }),
                        elasticInOut(kElasticPeriod, moveTo(0.75f, kMultiplierPlace)), scaleTo(0.2f, kTinyScale),
-                       call([this, pairIndex] { animateFlyIconsComplete(multipliers[pairIndex]); }), removeSelf()));
+                       call([this, pairIndex] { animateFlyIconsComplete(pairIndex); }), removeSelf()));
 }
 
-void BonusGameTplFindPairsNode::animateFlyIconsComplete(int pairMultiplier) {
-    showCompletedDot(++pairsFound);
-    multiplierSum += pairMultiplier;
+void BonusGameTplFindPairsNode::animateFlyIconsComplete(int pairIndex) {
+    countPair(pairIndex);
+    showCompletedDot(pairsFound);
     showBonusMultiplier();
     if (pairsFound < pairsToFind) {
         setIsAllowUserAction(true);
@@ -208,8 +213,19 @@ void BonusGameTplFindPairsNode::showBonusMultiplier() {
     multiplierAmount.remove();
     multiplierAmount = addAmount(RewardAmountNode::createWithValue(multiplierSum), kMultiplierPlace);
 
+    winAmount->drawAnimatedCoins(shownCoins, baseCoins * multiplierSum, 1);
+    payWin();
+}
+
+void BonusGameTplFindPairsNode::countPair(int pairIndex) {
+    pairInFlight.reset();
+    ++pairsFound;
+    multiplierSum += multipliers[pairIndex];
+}
+
+// The prize follows the sum of the multipliers.
+void BonusGameTplFindPairsNode::payWin() {
     const UserMoney win = baseCoins * multiplierSum;
-    winAmount->drawAnimatedCoins(shownCoins, win, 1);
     if (win > shownCoins) reward_incCoins(win - shownCoins);
     shownCoins = win;
 }
@@ -240,4 +256,23 @@ void BonusGameTplFindPairsNode::finalizeGame() {
         lastTurn = std::exchange(wait, wait + kBetweenTurns);
     }
     after(lastTurn + 1.5f, [this] { doUserRewardAndCloseGame(); });
+}
+
+// Tiles go on being opened in pairs, each icon drawn from the pool as a tap would draw it.
+void BonusGameTplFindPairsNode::playRestUnseen() {
+    if (!gameNode) {
+        fillIconPool();
+        baseCoins = baseCoinsFor(model);
+    }
+    const auto drawIcon = [this] {
+        shuffle(iconPool);
+        return takeNextIcon();
+    };
+    if (pairInFlight) countPair(*pairInFlight);
+    if (firstPick && !secondPick) countPair(pairIndexOf(std::exchange(firstPick, nullptr)->tag(), drawIcon()));
+    while (pairsFound < pairsToFind) {
+        const int first = drawIcon();
+        countPair(pairIndexOf(first, drawIcon()));
+    }
+    payWin();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,18 @@ private:
     void showHintIcons(int a, int b, Vec2 first, Vec2 second);
     void showAmounts();
     RewardAmountNode* addAmount(Ref<RewardAmountNode> amount, Vec2 position);
+    int takeNextIcon();
     Sprite* addNextIconOver(const Node* tile);
 
     void clickOnObject(Node* tile);
     void animateFlyIcons();
     void explodeIcon(Sprite* icon);
     void flyMultiplier(int pairIndex);
-    void animateFlyIconsComplete(int pairMultiplier);
+    void animateFlyIconsComplete(int pairIndex);
+    void countPair(int pairIndex);
     void showBonusMultiplier();
+    void payWin();
+    void playRestUnseen() override;
     void showMagicEffects();
     void showMagicEffectsFlySprite(const Sprite* icon);
     void finalizeGame();
@@ -47,6 +52,7 @@ private:
     std::vector<int> iconPool;
     Sprite* firstPick = nullptr;
     Sprite* secondPick = nullptr;
+    std::optional<int> pairInFlight; // found, and not counted yet
     std::vector<Sprite*> sparkleSources;
     int pairsFound = 0;
     int multiplierSum = 0;

@@ -25,19 +25,40 @@ void BonusGameTplUntilStopNode::initializeAfterAppear() {
 bool BonusGameTplUntilStopNode::pickObject(const MenuItem* item) {
     if (!isAllowUserAction() || !item->isVisible()) return false;
     setIsAllowUserAction(false);
+    isRevealDue = true;
     after(dress.revealDelay, [this, number = item->tag()] { reveal(number); });
     playSound_OpenCoffin();
     return true;
 }
 
 void BonusGameTplUntilStopNode::reveal(int number) {
-    const int result = tarvol::Helper::getRandInt(openedCount < kSafePicks ? kStop + 1 : kStop, kLastResult);
-    showCompletedDot(++openedCount);
+    const int result = drawResult();
+    showCompletedDot(openedCount);
     showResult(number, result);
     after(dress.roundDelay, [=, this] { execRoundCompleteLogic(number, result); });
 }
 
+int BonusGameTplUntilStopNode::drawResult() {
+    isRevealDue = false;
+    const int result = tarvol::Helper::getRandInt(openedCount < kSafePicks ? kStop + 1 : kStop, kLastResult);
+    ++openedCount;
+    unpaidResult = result;
+    return result;
+}
+
+UserMoney BonusGameTplUntilStopNode::payRound(int result) {
+    unpaidResult.reset();
+    if (result == kStop) {
+        hasStopped = true;
+        return UserMoney::ZERO;
+    }
+    const UserMoney coins = drawRandomTenth();
+    reward_incCoins(coins);
+    return coins;
+}
+
 void BonusGameTplUntilStopNode::execRoundCompleteLogic(int number, int result) {
+    const UserMoney coins = payRound(result);
     if (result == kStop) {
         playSound_RoundLoose();
         after(0.25f, [this] { execGameCompleteLogic(); });
@@ -49,9 +70,7 @@ void BonusGameTplUntilStopNode::execRoundCompleteLogic(int number, int result) {
     } else {
         setIsAllowUserAction(true);
     }
-    const UserMoney coins = drawRandomTenth();
     showPrize(number, result, coins);
-    reward_incCoins(coins);
 }
 
 void BonusGameTplUntilStopNode::flyPrize(UserMoney coins, float scale, Node* parent, Vec2 origin) {
@@ -74,4 +93,11 @@ void BonusGameTplUntilStopNode::playSound_RoundWin() const {
 
 void BonusGameTplUntilStopNode::playSound_RoundLoose() const {
     SoundsManager::manager().playEffect(dress.looseSound);
+}
+
+// An object that was tapped opens, and then the others, until the stop or the last.
+void BonusGameTplUntilStopNode::playRestUnseen() {
+    if (isRevealDue) drawResult();
+    if (unpaidResult) payRound(*unpaidResult);
+    while (!hasStopped && openedCount < kObjects) payRound(drawResult());
 }

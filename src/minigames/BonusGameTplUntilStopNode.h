@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "minigames/BonusGameDummyNode.h"
 
 class MenuItem;
@@ -40,8 +42,12 @@ protected:
 private:
     void initializeAfterAppear() final;
     void reveal(int number);
+    int drawResult();
     void execRoundCompleteLogic(int number, int result);
+    // Answers what it paid.
+    UserMoney payRound(int result);
     void execGameCompleteLogic();
+    void playRestUnseen() final;
 
     void playSound_OpenCoffin() const;
     void playSound_RoundWin() const;
@@ -49,4 +55,7 @@ private:
 
     const Dress dress;
     int openedCount = 0;
+    bool isRevealDue = false;
+    std::optional<int> unpaidResult;
+    bool hasStopped = false;
 };

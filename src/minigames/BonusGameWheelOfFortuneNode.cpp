@@ -72,10 +72,16 @@ void BonusGameWheelOfFortuneNode::initializeAfterAppear() {
     every(0.02f, "animateNextStar", [this] { animateNextStar(); });
 }
 
-void BonusGameWheelOfFortuneNode::addSectors() {
+void BonusGameWheelOfFortuneNode::drawSectorRewards() {
     for (int sector = 0; sector < PrizeWheelNode::kSectorsCount; ++sector) {
-        const UserCurrency prize = RewardManager::manager().bonusgameGetWheelOfFortuneReward(sector, isDailySpin);
-        sectorRewards.push_back(prize);
+        sectorRewards.push_back(RewardManager::manager().bonusgameGetWheelOfFortuneReward(sector, isDailySpin));
+    }
+}
+
+void BonusGameWheelOfFortuneNode::addSectors() {
+    drawSectorRewards();
+    for (int sector = 0; sector < PrizeWheelNode::kSectorsCount; ++sector) {
+        const UserCurrency& prize = sectorRewards[sector];
         PrizeWheelNode::addAmount(wheelLayer->addSectorHolder(sector),
                                   RewardAmountNode::createWithCurrency(prize, false), prize.coins > 0 ? 0.18f : 0.25f,
                                   kMaxAmountWidth);
@@ -128,6 +134,7 @@ void BonusGameWheelOfFortuneNode::clickOnSpin() {
 
 void BonusGameWheelOfFortuneNode::startSpinRotation() {
     stopAllowed = true;
+    isTurning = true;
     wheelLayer->startSpinRotation({
         .onSector = [this](int sector) { reward_set(sectorRewards[sector]); },
         .onCrawl = [this] { clickOnStop(); },
@@ -144,6 +151,18 @@ void BonusGameWheelOfFortuneNode::clickOnStop() {
 }
 
 void BonusGameWheelOfFortuneNode::doReward(int sector) {
+    isTurning = false;
+    hasStopped = true;
     reward_set(sectorRewards[sector]);
     after(0.33f, [this] { doUserRewardAndCloseGame(); });
+}
+
+// A wheel that turns runs down where it would have stopped; one that has not been spun stops anywhere, as the spin
+// would.
+void BonusGameWheelOfFortuneNode::playRestUnseen() {
+    if (hasStopped) return;
+    if (sectorRewards.empty()) drawSectorRewards();
+    const int sector =
+        isTurning ? wheelLayer->runDownUnseen() : tarvol::Helper::getRandInt(0, PrizeWheelNode::kSectorsCount - 1);
+    reward_set(sectorRewards[sector]);
 }

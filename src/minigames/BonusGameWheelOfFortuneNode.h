@@ -30,6 +30,8 @@ private:
     void startSpinRotation();
     void clickOnStop();
     void doReward(int sector);
+    void drawSectorRewards();
+    void playRestUnseen() override;
 
     std::vector<UserCurrency> sectorRewards;
     bool isDailySpin = false;
@@ -40,4 +42,6 @@ private:
     MenuItem* currentButton = nullptr;
     bool spinAllowed = true;
     bool stopAllowed = false;
+    bool isTurning = false;
+    bool hasStopped = false;
 };

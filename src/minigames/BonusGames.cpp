@@ -2,6 +2,7 @@
 
 #include "minigames/BonusGameBrambloNode.h"
 #include "minigames/BonusGameDontascoNode.h"
+#include "minigames/BonusGameEventsProtocol.h"
 #include "minigames/BonusGameGrevholmNode.h"
 #include "minigames/BonusGameHarpelloNode.h"
 #include "minigames/BonusGameJackpotNode.h"
@@ -18,6 +19,16 @@
 #include "minigames/BonusGameYulbrandNode.h"
 
 namespace {
+
+// Takes the prize of a game that no scene hosts.
+class PrizeTaker final : public BonusGameEventsProtocol {
+public:
+    void doUserRewardAndExit(const UserCurrency& reward, int /*exitCode*/, kGameplayId /*gameplayId*/) override {
+        prize = reward;
+    }
+
+    UserCurrency prize;
+};
 
 Ref<BonusGameDummyNode> createWheelOfFortune(const UserCurrency& pricePaid) {
     const auto wheel = make<BonusGameWheelOfFortuneNode>();
@@ -47,4 +58,11 @@ Ref<BonusGameDummyNode> createBonusGame(kBonusGameId id, const UserCurrency& pri
         case kBonusGameTrapezzo: return make<BonusGameTrapezzoNode>();
         default: return nullptr;
     }
+}
+
+UserCurrency playBonusGameUnseen(kBonusGameId id, ModelLevel* machine) {
+    PrizeTaker taker;
+    if (const Ref<BonusGameDummyNode> game = createBonusGame(id, UserCurrency::ZERO))
+        game->finishUnseen(&taker, machine);
+    return taker.prize;
 }

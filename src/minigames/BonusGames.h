@@ -5,6 +5,11 @@
 #include "engine/Ref.h"
 
 class BonusGameDummyNode;
+class ModelLevel;
 
 // The game of that id, or none. A wheel of fortune that wasn't paid for with bonus points is the daily one.
 Ref<BonusGameDummyNode> createBonusGame(kBonusGameId id, const UserCurrency& pricePaid);
+
+// The prize, before any multiplier, of a game that was won on `machine` and is played out unseen from its start, with
+// the draws that it would have had. Nothing is drawn or played.
+UserCurrency playBonusGameUnseen(kBonusGameId id, ModelLevel* machine);

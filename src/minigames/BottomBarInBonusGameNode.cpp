@@ -155,9 +155,8 @@ void BottomBarInBonusGameNode::updateMultiplierValue() {
                              kQuarterSuffixes[multiplierSubParts % kQuartersInOne]);
 }
 
-UserCurrency BottomBarInBonusGameNode::applyMultiplier(UserCurrency reward) const {
-    const float factor = getMultiplier();
-    return factor > 1 ? reward * factor : reward;
+UserCurrency BottomBarInBonusGameNode::applyMultiplier(const UserCurrency& reward, float multiplier) {
+    return multiplier > 1 ? reward * multiplier : reward;
 }
 
 void BottomBarInBonusGameNode::updateIncMultiplierButton() {

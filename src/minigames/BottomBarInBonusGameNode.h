@@ -31,7 +31,8 @@ public:
     void setMultiplier(int value);
     float getMultiplier() const;
     // A multiplier of 1 or less leaves the reward as it is.
-    UserCurrency applyMultiplier(UserCurrency reward) const;
+    UserCurrency applyMultiplier(const UserCurrency& reward) const { return applyMultiplier(reward, getMultiplier()); }
+    static UserCurrency applyMultiplier(const UserCurrency& reward, float multiplier);
 
     void updateRewardCoins(const UserMoney& coins);
     void updateRewardFixValue(const UserCurrency& currency);

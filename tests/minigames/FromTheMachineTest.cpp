@@ -1,14 +1,8 @@
-#include <utility>
-
 #include <gtest/gtest.h>
 
-#include "backend/Keys.h"
-#include "backend/Seals.h"
 #include "backend/SyncManager.h"
-#include "common/Paths.h"
 #include "core/UserStoreManager.h"
 #include "engine/MenuItem.h"
-#include "engine/headless/ScriptedHttp.h"
 #include "minigames/BonusGameNusqethNode.h"
 #include "minigames/BonusGamePlayScene.h"
 #include "minigames/DoubleGameNusqethNode.h"
@@ -18,6 +12,7 @@
 #include "support/BonusPlayer.h"
 #include "support/DoubleGamePlayer.h"
 #include "support/Machine.h"
+#include "support/Replies.h"
 
 namespace {
 
@@ -139,20 +134,6 @@ struct WheelCut {
 void PrintTo(const WheelCut& cut, std::ostream* out) {
     *out << cut.name;
 }
-
-// The next call of the game's backend gets a reply with these sections in place of the backend's. Pictures are no
-// calls.
-void answerNextCall(Game& game, const std::string& sections) {
-    const local::Json reply = local::Json::parse(R"({"status": "success", )" + sections + "}");
-    const std::string body = local::sign(reply, local::Keys::read(kDefaultSettings).response).dump();
-    game.http->responder = [&game, body, isAnswered = false](const HttpRequest& request) mutable {
-        if (!request.form || std::exchange(isAnswered, true)) return game.askBackend(request);
-        return HttpResponse{.succeeded = true, .status = 200, .body = body};
-    };
-}
-
-constexpr const char* kDisconnect = R"("globalAction": "disconnect")";
-constexpr const char* kBannersBack = R"("userdata": {"fx:nob": "off"})";
 
 const WheelCut kWheelCuts[] = {
     {"BeforeItShows", [](Game&) {}, kBannersBack},
