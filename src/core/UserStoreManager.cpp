@@ -77,8 +77,22 @@ UserMoney UserStoreManager::getCoinsAmount_raw() const {
 }
 
 void UserStoreManager::setCoinsAmount(const UserMoney& coins) {
-    drive().setInt64(kCoinsKey, coins.value);
+    drive().setInt64(kCoinsKey, (coins + coinsOwed).value);
     coinsCache = coins;
+}
+
+void UserStoreManager::oweCoins(const UserMoney& coins) {
+    coinsOwed = std::max(coinsOwed + coins, UserMoney::ZERO);
+    setCoinsAmount(coinsCache);
+}
+
+void UserStoreManager::releaseOwedCoins(const UserMoney& coins) {
+    oweCoins(UserMoney::ZERO - coins);
+}
+
+void UserStoreManager::payOwedCoins(const UserMoney& coins, const UserMoney& owed) {
+    coinsOwed = std::max(coinsOwed - owed, UserMoney::ZERO);
+    incCoinsAmount(coins);
 }
 
 void UserStoreManager::incCoinsAmount(const UserMoney& coins) {

@@ -17,6 +17,16 @@ public:
     void incCoinsAmount(const UserMoney& coins);
     void decCoinsAmount(const UserMoney& coins);
 
+    // Coins that are the player's but not yet shown: the decided win of a spin whose show is still to pay it, a stake
+    // whose round is open, coins in flight. They are stored with the balance and left out of what it shows, so that a
+    // game that is ended before they are paid reopens with them.
+    UserMoney getCoinsOwed() const { return coinsOwed; }
+    void oweCoins(const UserMoney& coins);
+    // They are no longer the player's, or someone else owes them now. Never below nothing.
+    void releaseOwedCoins(const UserMoney& coins);
+    // Pays coins in place of those that were owed for them.
+    void payOwedCoins(const UserMoney& coins, const UserMoney& owed);
+
     int getGemsAmount() const;
     void setGemsAmount(int gems);
     void incGemsAmount(int gems);
@@ -82,4 +92,5 @@ private:
     void readProfile();
 
     UserMoney coinsCache;
+    UserMoney coinsOwed;
 };

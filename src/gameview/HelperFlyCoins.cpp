@@ -5,7 +5,6 @@
 #include "gameview/FlyObjects.h"
 #include "gameview/HelperFlyObjects.h"
 #include "scenes/GameEventsProtocol.h"
-#include "scenes/Settle.h"
 
 void HelperFlyCoins::fly(UserMoney amount, const Place& from, const Place& to, float duration, int z) {
     if (!hasScene("HelperFlyCoins::fly()")) return;
@@ -13,8 +12,10 @@ void HelperFlyCoins::fly(UserMoney amount, const Place& from, const Place& to, f
     FlyObjectNode::Delivery delivery;
     if (amount > 0) {
         SoundsManager::manager().playEffect("std-magic-v1");
+        UserStoreManager::manager().oweCoins(amount);
         delivery = [this, amount](Landing landing) {
-            landing == Landing::arrived ? incUserCoins(amount) : settleReward({.coins = amount});
+            landing == Landing::arrived ? payOwedCoins(amount)
+                                        : UserStoreManager::manager().payOwedCoins(amount, amount);
         };
     } else {
         incUserCoins(amount);
@@ -27,5 +28,11 @@ void HelperFlyCoins::incUserCoins(UserMoney amount) {
     if (amount == 0) return;
     if (amount > 0) SoundsManager::manager().playEffect("std-coins-v0");
     UserStoreManager::manager().incCoinsAmount(amount);
+    protocol->updateVisualStatesOfBars(true);
+}
+
+void HelperFlyCoins::payOwedCoins(UserMoney amount) {
+    SoundsManager::manager().playEffect("std-coins-v0");
+    UserStoreManager::manager().payOwedCoins(amount, amount);
     protocol->updateVisualStatesOfBars(true);
 }

@@ -1,11 +1,9 @@
 #include "gameview/HelperFlyExperience.h"
 
-#include "core/PlexoraBasicGateway.h"
 #include "gameview/FlyObjects.h"
 #include "gameview/HelperFlyObjects.h"
 #include "scenes/GameEventsProtocol.h"
-#include "slot/RewardManager.h"
-#include "widgets/RewardParamsStruct.h"
+#include "scenes/Settle.h"
 
 namespace {
 
@@ -13,13 +11,6 @@ Ref<FlyObjectNode> createIcon() {
     Ref<FlyObjectNode> star = ExperienceObject::createStatic();
     HelperFlyObjects::startRotationAnimation(star.get());
     return star;
-}
-
-// A level that is reached this way pays what its popup would have.
-void settleExperience(std::int64_t experience) {
-    if (!PlexoraBasicGateway::gateway().setExperienceGain(experience)) return;
-    RewardParamsStruct{.autoAddReward = RewardManager::manager().getLevelUpRewards()}.settle();
-    RewardManager::manager().resetLevelUpRewards();
 }
 
 } // namespace

@@ -127,6 +127,7 @@ void SlotMachineNode::startSpinAnimation() {
     SoundsManager::manager().GpPlaySlotMachineSpinStart(model->state_spinStep == 1);
     showCycle = 1;
     isSoundsMuted = isAllLinesShown = isWinCredited = false;
+    decideSpin();
 }
 
 std::vector<int> SlotMachineNode::drawSpinLengths() const {
@@ -197,9 +198,10 @@ void SlotMachineNode::muteAllSoundsIfAllowOnThisWinsShows() {
 }
 
 void SlotMachineNode::abandonSpin() {
-    isAbandoned = true;
+    if (std::exchange(isAbandoned, true)) return;
     stopActions();
     cancel(kStopCheckTimer);
+    settleUnshownSpecials();
     creditWin();
     settleUnopenedJackpots();
     settleUnopenedBonusGames();

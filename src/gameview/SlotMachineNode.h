@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/UserMoney.h"
 #include "engine/Node.h"
 #include "slot/SymbolId.h"
 
+enum kBoostType : int;
+enum kSpecialWinAction : int;
 class GameEventsProtocol;
 class ModelLevel;
 class RewardNotificationNode;
@@ -43,8 +47,9 @@ public:
     void startSpinAnimation();
     void closeLastSpinAnimationIfRequired();
     void muteAllSoundsIfAllowOnThisWinsShows();
-    // The player is leaving: ends the show for good, and pays what the spin has won if that is still owed, a jackpot
-    // whose wheel has not opened too.
+    // The player is leaving: ends the show for good, and gives unseen what the spin has won and the show has not given
+    // yet, once, as the show would have: the boost and its token, experience, the collection item, free spins, the
+    // coins, and a jackpot whose wheel has not opened.
     void abandonSpin();
 
     void redrawCurrentIconsStates();
@@ -76,6 +81,15 @@ private:
         Weak<SlotMachineIconNode> copy;
     };
 
+    // What the spin is to give, as decided when it starts: by the time a player who has left is settled, the machine's
+    // managers may be another machine's.
+    struct Decided {
+        UserMoney win; // with the boost that the show applies, and owed in the wallet until it is paid
+        kBoostType boost;
+        std::int64_t experiencePerSymbol = 0;
+        std::string itemFound; // the report of a collection item
+    };
+
     // When, in seconds, a winning symbol's animation and its sound begin.
     struct IntroCues {
         float show = 0;
@@ -105,6 +119,7 @@ private:
     void autoExecuteOnShowLastWinState_endShow();
     void autoExecuteOnShowLastWinState_endShow_andRunNextOne();
     void endStepAfter(float seconds);
+    void decideSpin();
     void creditWin();
     bool finishChainIfOver();
     void continueChainAfter(float seconds);
@@ -121,8 +136,11 @@ private:
     void presentBonusGame(int points, int level);
     void presentBigWin();
     void presentCollectionItem();
+    void settleUnshownSpecials();
     void settleUnopenedJackpots();
     void settleUnopenedBonusGames();
+    bool hasSpecial(kSpecialWinAction action) const;
+    int countSymbols(SymbolId id) const;
     static void presentFreeSpinsWinsIfRequired();
     bool specialActionFreeSpinsDidComplete(RewardNotificationNode* popup, const RewardResultStruct& result);
     bool specialActionBonusGamesNeedToStartGame(RewardNotificationNode* popup, const RewardResultStruct& result);
@@ -163,4 +181,6 @@ private:
     bool isJackpotOpened = false;      // by the special that is being shown
     bool isBonusGamePresented = false; // likewise, by its popup, which holds its bonus points
     bool isBonusGameOpened = false;
+    bool isSpecialSettled = false; // the special that is being shown has given what it owes
+    Decided decided{.boost = {}};
 };

@@ -6,6 +6,7 @@
 
 #include "backend/SyncManager.h"
 #include "core/SoundsManager.h"
+#include "core/UserStoreManager.h"
 #include "dialogs/MsgBoxNode.h"
 #include "gameview/BoostsPanelNode.h"
 #include "gameview/BottomBarInGameplayNode.h"
@@ -92,6 +93,7 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winSpecial_Exper
         protocol->helperFlyExperience()->fly(experience, cell, HelperFlyExperience::kAreaTopBar);
     }
     SoundsManager::manager().playEffect("std-magic-v0");
+    isSpecialSettled = true; // the stars carry it
 }
 
 void SlotMachineNode::autoExecuteOnShowLastWinState_execSpecialLogic() {
@@ -167,6 +169,66 @@ void SlotMachineNode::presentCollectionItem() {
         .backgroundSprite = item.picturePath,
     });
     SyncManager::manager().syncSendRequest(item.syncAction);
+    isSpecialSettled = true;
+}
+
+// What the show has not yet given is given here, unseen and without drawing, as the player leaves: the boost multiplies
+// the win that is still to be paid and uses its token, the stars' experience counts, the item is counted and reported,
+// and free spins won and played are kept for the player's return to this machine. The bonus game and the jackpot are
+// settled on their own.
+void SlotMachineNode::settleUnshownSpecials() {
+    LastSpinEventParamsStruct& spin = model->state_lastSpin;
+    SpellbookManager& spellbook = SpellbookManager::manager();
+    SpellbookManager::LeftSpin left{
+        .multiplier = spellbook.getFreeSpinsMultiplier(),
+        .isFreeSpin = spin.isFreeSpin,
+        .isCounted = state != kStateSpinning && spin.isChainClosed,
+    };
+
+    const auto unshown = spin.winSpecials.begin() + (isSpecialSettled ? 1 : 0);
+    for (auto special = unshown; special != spin.winSpecials.end(); ++special) {
+        const SlotSpecialRuleStruct& rule = special->rule;
+        switch (rule.action) {
+            case kSpecialWinActionFreeSpins:
+                left.freeSpinsWon += rule.parameter;
+                left.multiplier = rule.value;
+                break;
+            case kSpecialWinActionExperience:
+                settleExperience(decided.experiencePerSymbol * countSymbols(rule.symbolId));
+                break;
+            case kSpecialWinActionBoost:
+                if (!isWinCredited) model->state_lastWin = spin.totalWin = decided.win;
+                if (spellbook.getBoostActiveType() == decided.boost) {
+                    spellbook.fixBoostJustUsed();
+                } else {
+                    UserStoreManager::manager().incBoostCounts(decided.boost, -1);
+                }
+                break;
+            case kSpecialWinActionCollectionItem:
+                UserStoreManager::manager().fixUserWinCollectionItem();
+                SyncManager::manager().syncSendRequest(decided.itemFound);
+                break;
+            default: break;
+        }
+    }
+
+    if (!isWinCredited && spin.totalWin > 0) left.win = spin.totalWin;
+    spellbook.settleLeftSpin(model->logic_gameplayId, left);
+}
+
+bool SlotMachineNode::hasSpecial(kSpecialWinAction action) const {
+    return std::ranges::any_of(model->state_lastSpin.winSpecials,
+                               [action](const SlotWinSpecialStruct& special) { return special.rule.action == action; });
+}
+
+int SlotMachineNode::countSymbols(SymbolId id) const {
+    int count = 0;
+    for (int col = 0; col < model->logic_slotColsCount; ++col) {
+        for (int row = 0; row < model->logic_slotRowsCount; ++row) {
+            count += model->getSymbolIdAtPosition(col, row, false) == id;
+        }
+    }
+    return count;
 }
 
 // A jackpot that the player leaves while it celebrates has been won all the same: its wheel is played unseen, paid
@@ -234,7 +296,9 @@ void SlotMachineNode::presentFreeSpinsWinsIfRequired() {
 
 bool SlotMachineNode::specialActionFreeSpinsDidComplete(RewardNotificationNode* popup,
                                                         const RewardResultStruct& result) {
+    if (isAbandoned) return true; // they have been kept already
     SpellbookManager::manager().incFreeSpinsCount(result.reward.cx);
+    isSpecialSettled = true;
     return specialActionDefaultCloseAndContinue(popup, result);
 }
 
@@ -273,6 +337,7 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winSpecial_Boost
     HelperUI::drawMagicState(sparkle, bar->getNodeSpriteDoubleWin(), 0.75f, 0.75f, 0);
 
     spellbook.fixBoostJustUsed();
+    isSpecialSettled = true;
     protocol->updateVisualStatesOfBars(true);
     endStepAfter(kAfterBoost);
 }

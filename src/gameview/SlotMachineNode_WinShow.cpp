@@ -11,6 +11,7 @@
 #include "gameview/SlotMachineNode.h"
 #include "scenes/GameEventsProtocol.h"
 #include "slot/ModelLevel.h"
+#include "slot/RewardManager.h"
 #include "slot/SpellbookManager.h"
 #include "slot/SpinSequenceManager.h"
 
@@ -63,11 +64,33 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow() {
     awaitNextSpin();
 }
 
+// The win is owed in the wallet from the moment that it is decided, so that a game that is ended before the show pays
+// it reopens with it. A chain's steps so far are decided as each starts.
+void SlotMachineNode::decideSpin() {
+    const LastSpinEventParamsStruct& spin = model->state_lastSpin;
+    SpellbookManager& spellbook = SpellbookManager::manager();
+    RewardManager& rewards = RewardManager::manager();
+    const bool isBoosted = hasSpecial(kSpecialWinActionBoost);
+    UserStoreManager& wallet = UserStoreManager::manager();
+    wallet.releaseOwedCoins(decided.win);
+    decided = {
+        .win = isBoosted ? rewards.coinsBoostsScale(spin.totalWin) : spin.totalWin,
+        .boost = isBoosted ? spellbook.getBoostActiveType() : kBoostTypeNone,
+        .experiencePerSymbol =
+            rewards.experienceOnGameplayForSlotMachineSymbol(model->getTotalBet(), model->logic_gameplayId),
+        .itemFound = hasSpecial(kSpecialWinActionCollectionItem)
+                         ? SpinSequenceManager::manager().serverWinSequences_getCurrent().syncAction
+                         : std::string(),
+    };
+    wallet.oweCoins(decided.win);
+}
+
 void SlotMachineNode::creditWin() {
     if (std::exchange(isWinCredited, true)) return;
     const LastSpinEventParamsStruct& spin = model->state_lastSpin;
+    UserStoreManager::manager().payOwedCoins(std::max(spin.totalWin, UserMoney::ZERO),
+                                             std::exchange(decided.win, UserMoney::ZERO));
     if (spin.totalWin > 0) {
-        UserStoreManager::manager().incCoinsAmount(spin.totalWin);
         model->state_isDoubleAvailable = true;
         if (spin.isFreeSpin && !isAbandoned) SpellbookManager::manager().fixFreeSpinsWins(spin.totalWin);
     }
@@ -143,7 +166,7 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_endShow() {
     winIconStopWinAnimationCurrentlyPlaying();
     if (state == kStateShowingSpecial) {
         dropFirst(model->state_lastSpin.winSpecials);
-        isJackpotOpened = isBonusGamePresented = isBonusGameOpened = false;
+        isJackpotOpened = isBonusGamePresented = isBonusGameOpened = isSpecialSettled = false;
     }
     if (state == kStateShowingOneLine) dropFirst(model->state_lastSpin.winLinesCompleted);
     autoExecuteOnShowLastWinState_helpNodesRelease();

@@ -1,12 +1,13 @@
 #include "minigames/DoubleGameDummyNode.h"
 
+#include <utility>
+
 #include "app/Screens.h"
 #include "backend/SyncManager.h"
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
 #include "minigames/BottomBarInDoubleGameNode.h"
 #include "scenes/DummyScene.h"
-#include "scenes/Settle.h"
 #include "widgets/RewardParamsStruct.h"
 
 namespace {
@@ -28,7 +29,15 @@ void DoubleGameDummyNode::bind(GameEventsProtocol* events, kGameplayId machine, 
 void DoubleGameDummyNode::initialize() {
     stake = amount;
     UserStoreManager::manager().decCoinsAmount(stake);
+    UserStoreManager::manager().oweCoins(stake);
     bar().updateRewardAmount(amount, 0);
+}
+
+// Until it is paid, what the player holds is owed in the wallet.
+void DoubleGameDummyNode::setAmount(UserMoney held) {
+    UserStoreManager& wallet = UserStoreManager::manager();
+    wallet.releaseOwedCoins(std::exchange(amount, held));
+    wallet.oweCoins(amount);
 }
 
 BottomBarInDoubleGameNode& DoubleGameDummyNode::bar() const {
@@ -43,11 +52,11 @@ void DoubleGameDummyNode::setIsAllowUserAction(bool isAllowed) {
 bool DoubleGameDummyNode::doLogicFinalizeRound(bool win, float multiplier) {
     previousAmount = amount;
     if (win) {
-        amount = amount * multiplier;
+        setAmount(amount * multiplier);
         ++roundCounter;
         SoundsManager::manager().GpPlayDoubleGameGoodCase();
     } else {
-        amount = 0;
+        setAmount(0);
         SoundsManager::manager().GpPlayDoubleGameBadCase();
     }
     bar().updateRewardAmount(amount, roundCounter);
@@ -61,6 +70,7 @@ bool DoubleGameDummyNode::doLogicFinalizeRound(bool win, float multiplier) {
 void DoubleGameDummyNode::doFinishGameWithCurrentReward(bool afterSave) {
     setIsAllowUserAction(false);
     isPaid = true;
+    UserStoreManager::manager().releaseOwedCoins(amount); // the popup owes them now
     const auto close = [this](auto&&...) { return clickOnRewardClose(); };
     protocol->presentRewardNotification({
         .type = kRewardTypeReward,
@@ -88,7 +98,7 @@ void DoubleGameDummyNode::doFinishGameWithFailed() {
 }
 
 bool DoubleGameDummyNode::clickOnRewardSave() {
-    amount = previousAmount;
+    setAmount(previousAmount);
     doFinishGameWithCurrentReward(true);
     return true;
 }
@@ -105,5 +115,5 @@ void DoubleGameDummyNode::doAppRaterFixWithDelay() {
 
 // A game that is cut short gives back what the player held.
 void DoubleGameDummyNode::onDiscard() {
-    if (!isPaid) settleReward({.coins = amount});
+    if (!isPaid) UserStoreManager::manager().payOwedCoins(amount, amount);
 }

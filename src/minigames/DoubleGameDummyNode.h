@@ -38,6 +38,7 @@ protected:
     kGameplayId gameplayId = kGameplayUndefined;
 
 private:
+    void setAmount(UserMoney held);
     void doFinishGameWithFailed();
     bool clickOnRewardSave();
     bool clickOnRewardClose();

@@ -79,7 +79,7 @@ void GameplayScene::onCreate() {
     addLaunchScreen();
 
     RewardManager::manager().setGameplayStates(gameplayId);
-    SpellbookManager::manager().newGameplayLaunched();
+    SpellbookManager::manager().newGameplayLaunched(gameplayId);
     SpinSequenceManager::manager().newGameplayLaunched(model);
     SyncManager::manager().syncStatesVerbose(SyncManager::kSyncStateOnGameplayLaunched);
 

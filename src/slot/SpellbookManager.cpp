@@ -1,13 +1,31 @@
 #include "slot/SpellbookManager.h"
 
 #include <algorithm>
+#include <string>
 
-#include "app/GameIds.h"
+#include "core/Drive.h"
 #include "core/UserStoreManager.h"
 
 namespace {
 
 constexpr int kGemsForMoreFreeSpins = 3;
+
+struct FreeSpinsKeys {
+    explicit FreeSpinsKeys(kGameplayId machine)
+        : prefix("Spellbook:" + std::to_string(machine) + ":"),
+          count(prefix + "freeSpins"),
+          multiplier(prefix + "freeSpinsMultiplier"),
+          wins(prefix + "freeSpinsWins"),
+          winsHigh(wins + "H") {}
+
+    tarvol::Drive::WideKey winsKey() const { return {.low = wins.c_str(), .high = winsHigh.c_str()}; }
+
+    std::string prefix;
+    std::string count;
+    std::string multiplier;
+    std::string wins;
+    std::string winsHigh;
+};
 
 } // namespace
 
@@ -17,6 +35,7 @@ SpellbookManager& SpellbookManager::manager() {
 }
 
 void SpellbookManager::init() {
+    machine = kGameplayUndefined;
     freeSpinsMultiplier = 1;
     freeSpinsCount = 0;
     isAutoSpinOn = false;
@@ -24,17 +43,72 @@ void SpellbookManager::init() {
     boostActiveType = kBoostTypeNone;
 }
 
+void SpellbookManager::newGameplayLaunched(kGameplayId opened) {
+    init();
+    machine = opened;
+    if (machine == kGameplayUndefined) return;
+    const FreeSpins kept = loadFreeSpins(machine);
+    if (kept.count <= 0) return; // a run that has ended has been shown, or was left on its last spin
+    freeSpinsCount = kept.count;
+    freeSpinsMultiplier = kept.multiplier;
+    freeSpinsWins = kept.wins;
+}
+
+void SpellbookManager::settleLeftSpin(kGameplayId left, const LeftSpin& spin) {
+    if (left == kGameplayUndefined) return;
+    const bool isOpen = left == machine;
+    FreeSpins run = isOpen ? FreeSpins{freeSpinsCount, freeSpinsMultiplier, freeSpinsWins} : loadFreeSpins(left);
+    // In the order of the show: the spin is counted as it stops, its spins are added as their popup closes, and then
+    // it pays.
+    if (spin.isFreeSpin && !spin.isCounted) run.count = std::max(run.count - 1, 0);
+    if (spin.freeSpinsWon > 0) {
+        if (run.count <= 0) run.wins = UserMoney::ZERO;
+        run.count += spin.freeSpinsWon;
+        run.multiplier = spin.multiplier;
+    }
+    if (spin.isFreeSpin) run.wins += spin.win;
+
+    if (!isOpen) return storeFreeSpins(left, run);
+    freeSpinsCount = run.count;
+    freeSpinsMultiplier = run.multiplier;
+    freeSpinsWins = run.wins;
+    storeFreeSpins();
+}
+
+SpellbookManager::FreeSpins SpellbookManager::loadFreeSpins(kGameplayId machine) {
+    tarvol::Drive& drive = tarvol::Drive::shared();
+    const FreeSpinsKeys keys(machine);
+    return {.count = drive.getInt(keys.count, 0),
+            .multiplier = drive.getInt(keys.multiplier, 1),
+            .wins = drive.getInt64(keys.winsKey(), 0)};
+}
+
+void SpellbookManager::storeFreeSpins(kGameplayId machine, const FreeSpins& run) {
+    tarvol::Drive& drive = tarvol::Drive::shared();
+    const FreeSpinsKeys keys(machine);
+    drive.setInt(keys.count, run.count);
+    drive.setInt(keys.multiplier, run.multiplier);
+    drive.setInt64(keys.winsKey(), run.wins.value);
+}
+
+void SpellbookManager::storeFreeSpins() const {
+    if (machine != kGameplayUndefined) storeFreeSpins(machine, {freeSpinsCount, freeSpinsMultiplier, freeSpinsWins});
+}
+
 void SpellbookManager::incFreeSpinsCount(int count) {
     if (freeSpinsCount <= 0) freeSpinsWins = UserMoney::ZERO;
     freeSpinsCount += count;
+    storeFreeSpins();
 }
 
 void SpellbookManager::decFreeSpinsCount() {
     freeSpinsCount = std::max(freeSpinsCount - 1, 0);
+    storeFreeSpins();
 }
 
 void SpellbookManager::fixFreeSpinsWins(UserMoney win) {
     freeSpinsWins += win;
+    storeFreeSpins();
 }
 
 bool SpellbookManager::isRequireFreeSpinsWinsShowNotification() const {
@@ -43,14 +117,21 @@ bool SpellbookManager::isRequireFreeSpinsWinsShowNotification() const {
 
 void SpellbookManager::fixFreeSpinsWinsNotificationDidShowed() {
     freeSpinsWins = UserMoney::ZERO;
+    storeFreeSpins();
 }
 
 int SpellbookManager::getFreeSpinsMultiplier() const {
     return std::min(freeSpinsMultiplier, kMaxFreeSpinsMultiplier);
 }
 
+void SpellbookManager::setFreeSpinsMultiplier(int multiplier) {
+    freeSpinsMultiplier = multiplier;
+    storeFreeSpins();
+}
+
 void SpellbookManager::incFreeSpinsMultiplier() {
     freeSpinsMultiplier = std::min(getFreeSpinsMultiplier() + 1, kMaxFreeSpinsMultiplier);
+    storeFreeSpins();
 }
 
 int SpellbookManager::getGemsPriceForIncFreeSpinsCounts() const {

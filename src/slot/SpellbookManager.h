@@ -1,20 +1,33 @@
 #pragma once
 
+#include "app/GameIds.h"
 #include "core/UserMoney.h"
 
-enum kBoostType : int;
-
 // What the player has going on the open machine: free spins with their multiplier and winnings, auto-spin, and the
-// active boost. None of it is stored, and none carries over to the next machine.
+// active boost. None of it carries over to another machine. The free spins are stored for their machine, so that a
+// player who leaves it with some left, or whose game is ended, finds them there again.
 class SpellbookManager {
 public:
     static constexpr int kMaxFreeSpinsMultiplier = 5;
 
+    // How a spin that the player left before its show had run changes the free spins of its machine.
+    struct LeftSpin {
+        int freeSpinsWon = 0; // and not yet added
+        int multiplier = 1;   // of those
+        bool isFreeSpin = false;
+        bool isCounted = false; // among the free spins played
+        UserMoney win;          // not yet among the winnings of the run
+    };
+
     static SpellbookManager& manager();
 
+    // Forgets what is in memory; what is stored stays for the player's return.
     void init();
     void resetManagerData() { init(); }
-    void newGameplayLaunched() { init(); }
+    // A machine that is not one keeps nothing.
+    void newGameplayLaunched(kGameplayId machine = kGameplayUndefined);
+    // The machine may be the open one or one that is being left as another opens.
+    void settleLeftSpin(kGameplayId machine, const LeftSpin& spin);
 
     int getFreeSpinsCount() const { return freeSpinsCount; }
     // With none left, this starts a new run, whose winnings count from zero.
@@ -28,7 +41,7 @@ public:
     void fixFreeSpinsWinsNotificationDidShowed();
 
     int getFreeSpinsMultiplier() const;
-    void setFreeSpinsMultiplier(int multiplier) { freeSpinsMultiplier = multiplier; }
+    void setFreeSpinsMultiplier(int multiplier);
     void incFreeSpinsMultiplier();
 
     int getGemsPriceForIncFreeSpinsCounts() const;
@@ -48,8 +61,19 @@ public:
     int fixBoostJustUsed();
 
 private:
+    struct FreeSpins {
+        int count = 0;
+        int multiplier = 1;
+        UserMoney wins;
+    };
+
     SpellbookManager() { init(); }
 
+    static FreeSpins loadFreeSpins(kGameplayId machine);
+    static void storeFreeSpins(kGameplayId machine, const FreeSpins& run);
+    void storeFreeSpins() const;
+
+    kGameplayId machine;
     int freeSpinsMultiplier;
     int freeSpinsCount;
     bool isAutoSpinOn;

@@ -142,6 +142,10 @@ RewardNotificationNode::RewardNotificationNode(GameEventsProtocol* protocol, Rew
 
 void RewardNotificationNode::initialize() {
     result = {params.reward, params.gameplayId};
+    if (params.autoAddReward.coins > 0) {
+        coinsOwed = params.autoAddReward.coins;
+        UserStoreManager::manager().oweCoins(coinsOwed);
+    }
     titleAnchor = {0, height() / 2};
     buttonsPosition = {0, -0.285 * height()};
     showSuns = showFireworks = params.showEffects;
@@ -378,7 +382,12 @@ Rect RewardNotificationNode::flightSource() const {
 void RewardNotificationNode::autoAddToUserCoinsReward() {
     HelperFlyCoins* helper = protocol->helperFlyCoins();
     if (!helper || params.autoAddReward.coins <= 0) return;
+    releaseOwedCoins(); // the flight owes them from now on
     helper->fly(std::exchange(params.autoAddReward.coins, 0), flightSource(), HelperFlyCoins::kAreaTopBar);
+}
+
+void RewardNotificationNode::releaseOwedCoins() {
+    UserStoreManager::manager().releaseOwedCoins(std::exchange(coinsOwed, UserMoney::ZERO));
 }
 
 void RewardNotificationNode::autoAddToGemsReward() {
@@ -467,5 +476,6 @@ void RewardNotificationNode::dismiss() {
 }
 
 void RewardNotificationNode::onDiscard() {
+    releaseOwedCoins();
     params.settle();
 }

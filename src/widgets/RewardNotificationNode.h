@@ -44,6 +44,7 @@ private:
 
     Rect flightSource() const;
     void autoAddToUserCoinsReward();
+    void releaseOwedCoins();
     void autoAddToGemsReward();
     void autoAddToBonusPointsReward();
     void autoAddToBoostsReward();
@@ -57,6 +58,7 @@ private:
 
     GameEventsProtocol* protocol;
     RewardParamsStruct params;
+    UserMoney coinsOwed; // the wallet keeps the coins that it credits itself as owed, until they fly
     RewardResultStruct result;
 
     Weak<RewardAmountNode> amountNode;

@@ -193,8 +193,12 @@ void Game::backKey() {
     step();
 }
 
-void Game::spendInBackground(double seconds) {
+void Game::enterBackground() {
     application->didEnterBackground();
+}
+
+void Game::spendInBackground(double seconds) {
+    enterBackground();
     clock->advance(seconds);
     application->willEnterForeground();
     step();

@@ -98,6 +98,8 @@ public:
     void swipe(Vec2 from, Vec2 to, double seconds = 0.2);
     void backKey();
     void spendInBackground(double seconds);
+    // As the system does before it ends a process that it has sent to the background.
+    void enterBackground();
 
     // Goes straight to a machine, locked or not, and waits until it can be spun.
     void openMachine(kGameplayId machine);

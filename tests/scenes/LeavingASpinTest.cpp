@@ -1,0 +1,215 @@
+// A spin whose show gives more than coins is left at each moment of the show, in each way, and must give what it gives
+// when it is played out.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/PlexoraBasicGateway.h"
+#include "core/UserStoreManager.h"
+#include "core/WritableFile.h"
+#include "gameview/FlyObjects.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/SceneManager.h"
+#include "slot/RewardManager.h"
+#include "slot/ServerWinSequenceStruct.h"
+#include "slot/SpellbookManager.h"
+#include "slot/SpinSequenceManager.h"
+#include "support/Machine.h"
+
+namespace {
+
+const GameSetup kVeteran{.coins = 5'000'000'000, .level = 300};
+constexpr kGameplayId kMachine = kGameplayQuenvath;
+constexpr const char* kItemFound = "a.item.found:1";
+
+enum Special : int { kExperience, kBoost, kItem, kFreeSpins };
+enum Moment : int { kPlayedOut, kReelsTurning, kCelebrating, kActing };
+enum Way : int { kClose, kBackKey, kDisconnect, kAnotherMachine };
+
+// What the player has from the spin once it is over and the machine is open again.
+struct Given {
+    std::int64_t coins = 0;
+    std::int64_t experience = 0;
+    int boosts = 0;
+    int items = 0;
+    std::ptrdiff_t itemReports = 0;
+    int freeSpins = 0;
+    int multiplier = 1;
+
+    bool operator==(const Given&) const = default;
+};
+
+void PrintTo(const Given& given, std::ostream* out) {
+    *out << "coins " << given.coins << ", experience " << given.experience << ", 3x boosts " << given.boosts
+         << ", items " << given.items << " reported " << given.itemReports << " times, free spins " << given.freeSpins
+         << " at x" << given.multiplier;
+}
+
+struct Row {
+    Special special;
+    Moment moment;
+    Way way;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    static const char* const kSpecials[] = {"Experience", "Boost", "Item", "FreeSpins"};
+    static const char* const kMoments[] = {"PlayedOut", "ReelsTurning", "Celebrating", "Acting"};
+    static const char* const kWays[] = {"Close", "BackKey", "Disconnect", "AnotherMachine"};
+    *out << kSpecials[row.special] << "_" << kMoments[row.moment] << "_" << kWays[row.way];
+}
+
+UserStoreManager& wallet() {
+    return UserStoreManager::manager();
+}
+
+// The backend's offer of an item on the coming spin, with one of its pictures on disk.
+void offerItem(const std::string& grid) {
+    const std::string icon = WritableFile::pathOf("item.png");
+    std::filesystem::copy_file("build/assets/backend/bell.png", icon);
+    ServerWinSequenceStruct item;
+    item.isFinalized = true;
+    item.id = 1;
+    item.index = SpinSequenceManager::manager().getHighBetSpinsTotal() + 1;
+    item.sequence = grid;
+    item.syncAction = kItemFound;
+    item.iconUrl = "http://127.0.0.1/item.png";
+    item.iconPath = icon;
+    SpinSequenceManager::manager().serverWinSequences_addRule(item);
+}
+
+class LeavingASpin : public testing::TestWithParam<Row> {
+protected:
+    LeavingASpin() { machine.model().state_betValue = machine.model().betValue_getMax(); }
+
+    std::string gridFor(Special special) const {
+        switch (special) {
+            case kExperience: return machine.gridFor(kSpecialWinActionExperience);
+            case kBoost: return machine.winningGrid(5);
+            case kItem: return machine.gridFor(kSpecialWinActionCollectionItem);
+            case kFreeSpins: return machine.gridFor(kSpecialWinActionFreeSpins);
+        }
+        return {};
+    }
+
+    Given now() const {
+        return {.coins = game.coins(),
+                .experience = PlexoraBasicGateway::gateway().getLevelExperience(),
+                .boosts = wallet().getBoostCounts(kBoostType3x),
+                .items = wallet().getUserWinCollectionItemsCount(),
+                .itemReports = std::ssize(game.calls(kItemFound)),
+                .freeSpins = SpellbookManager::manager().getFreeSpinsCount(),
+                .multiplier = SpellbookManager::manager().getFreeSpinsMultiplier()};
+    }
+
+    // What the show of the spin that has just started gives, read from its record.
+    Given dueAfter(const Given& before, const std::int64_t bet) const {
+        const LastSpinEventParamsStruct& spin = machine.model().state_lastSpin;
+        const RewardManager& rewards = RewardManager::manager();
+        const UserMoney totalBet = machine.model().getTotalBet();
+        Given due = before;
+        due.coins -= bet;
+        due.coins += rewards.coinsBoostsScale(spin.totalWin).value;
+        due.experience += rewards.experienceOnGameplayByCoins(totalBet, kMachine);
+        for (const SlotWinSpecialStruct& special : spin.winSpecials) {
+            const SlotSpecialRuleStruct& rule = special.rule;
+            if (rule.action == kSpecialWinActionExperience) {
+                const int symbols = countSymbols(rule.symbolId);
+                due.experience += rewards.experienceOnGameplayForSlotMachineSymbol(totalBet, kMachine) * symbols;
+            }
+            if (rule.action == kSpecialWinActionBoost) --due.boosts;
+            if (rule.action == kSpecialWinActionCollectionItem) ++due.items, ++due.itemReports;
+            if (rule.action == kSpecialWinActionFreeSpins) due.freeSpins += rule.parameter, due.multiplier = rule.value;
+        }
+        return due;
+    }
+
+    int countSymbols(SymbolId id) const {
+        const ModelLevel& model = machine.model();
+        int count = 0;
+        for (int col = 0; col < model.logic_slotColsCount; ++col) {
+            for (int row = 0; row < model.logic_slotRowsCount; ++row)
+                count += model.getSymbolIdAtPosition(col, row, false) == id;
+        }
+        return count;
+    }
+
+    bool hasSpecial(kSpecialWinAction action) const { return machine.model().state_isHasWinSpecialAction(action); }
+
+    void awaitMoment(Special special, Moment moment) {
+        switch (moment) {
+            case kPlayedOut: return machine.playOut();
+            case kReelsTurning: ASSERT_EQ(machine.view().getState(), SlotMachineNode::kStateSpinning); return;
+            case kCelebrating:
+                return game.waitUntil(
+                    "the special", [&] { return machine.view().getState() == SlotMachineNode::kStateShowingSpecial; });
+            case kActing: break;
+        }
+        switch (special) {
+            case kExperience: return;
+            case kBoost: return game.waitUntil("the boost", [&] { return game.find<BoosterObject>(); });
+            case kItem: game.waitFor("Show Collection"); return;
+            case kFreeSpins: game.waitFor("Collect"); return;
+        }
+    }
+
+    void leave(Way way) {
+        switch (way) {
+            case kClose: game.tap("ui-topbar/btn-close.png"); break;
+            case kBackKey:
+                game.backKey();
+                game.wait(1);
+                // A popup takes the key as its own button, and then the top bar's close leaves.
+                if (game.scene() == machineScene) game.tap("ui-topbar/btn-close.png");
+                break;
+            case kDisconnect: SceneManager::manager().runSceneDisconnect(); break;
+            case kAnotherMachine: SceneManager::manager().runSceneGameplay(kGameplayDrovask); break;
+        }
+        game.wait(3);
+        ASSERT_NE(game.scene(), machineScene) << "still on the machine";
+    }
+
+    Game game{kVeteran};
+    Machine machine{game, kMachine};
+    const Scene* machineScene = game.scene();
+};
+
+TEST_P(LeavingASpin, GivesWhatThePlayedOutShowGives) {
+    const Row row = GetParam();
+    const std::string grid = gridFor(row.special);
+    ASSERT_FALSE(grid.empty());
+    if (row.special == kBoost) ASSERT_TRUE(SpellbookManager::manager().doBoostActivate(kBoostType3x));
+    if (row.special == kItem) offerItem(grid);
+
+    const Given before = now();
+    machine.spin(grid);
+    const Given due = dueAfter(before, machine.totalBet());
+    static constexpr kSpecialWinAction kActions[] = {kSpecialWinActionExperience, kSpecialWinActionBoost,
+                                                     kSpecialWinActionCollectionItem, kSpecialWinActionFreeSpins};
+    ASSERT_TRUE(hasSpecial(kActions[row.special]));
+
+    awaitMoment(row.special, row.moment);
+    leave(row.moment == kPlayedOut ? kClose : row.way);
+    game.openMachine(kMachine);
+    EXPECT_EQ(now(), due);
+}
+
+std::vector<Row> rows() {
+    std::vector<Row> all;
+    for (const Special special : {kExperience, kBoost, kItem, kFreeSpins}) {
+        all.push_back({special, kPlayedOut, kClose});
+        // The stars of an experience symbol fly as it celebrates.
+        const Moment last = special == kExperience ? kCelebrating : kActing;
+        for (const Moment moment : {kReelsTurning, kCelebrating, kActing}) {
+            if (moment > last) continue;
+            for (const Way way : {kClose, kBackKey}) all.push_back({special, moment, way});
+        }
+        all.push_back({special, kReelsTurning, kDisconnect});
+        all.push_back({special, last, kAnotherMachine});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gameplay, LeavingASpin, testing::ValuesIn(rows()), testing::PrintToStringParamName());
+
+} // namespace
