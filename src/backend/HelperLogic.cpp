@@ -6,6 +6,7 @@
 #include "backend/InAppNotificationsManager.h"
 #include "backend/ServerQueryManager.h"
 #include "backend/SyncManager.h"
+#include "backend/UnansweredRequests.h"
 #include "core/Helper.h"
 #include "core/Saturate.h"
 #include "core/UserStoreManager.h"
@@ -152,6 +153,7 @@ void HelperLogic::resetAllManagersDataMain() {
     TreasureSlotsManager::manager().resetManagerData();
     ServerQueryManager::manager().resetManagerData();
     SyncManager::manager().resetManagerData();
+    UnansweredRequests::manager().resetManagerData();
     SyncManager::manager().syncInitRequest();
 }
 

@@ -10,6 +10,7 @@
 #include "backend/RequestEnvelope.h"
 #include "backend/ResponseSections.h"
 #include "backend/SyncManager.h"
+#include "backend/UnansweredRequests.h"
 #include "core/Helper.h"
 #include "core/Json.h"
 #include "core/UserStoreManager.h"
@@ -100,7 +101,11 @@ bool ServerQueryManager::sendApiInit() {
     const std::string& baseUrl = initAttempts++ % 2 == 0 ? baseUrlSecure : baseUrlPlain;
     const bool isSent = send(baseUrl, {.action = kInitAction,
                                        .params = form.text(),
-                                       .callback = [this](bool, const Document&) { initInProgress = false; },
+                                       .callback =
+                                           [this](bool, const Document&) {
+                                               initInProgress = false;
+                                               UnansweredRequests::manager().resend();
+                                           },
                                        .release = tryAgainLater});
     if (!isSent) tryAgainLater();
     return isSent;

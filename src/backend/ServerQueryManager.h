@@ -12,7 +12,8 @@ struct HttpResponse;
 
 // The one client of the backend. It posts each request in its envelope, checks the reply and applies whatever sections
 // the reply carries before the caller hears of it. Until the handshake has succeeded it refuses every request and tries
-// the handshake instead. Nothing is ever sent twice. It also downloads the pictures that the server names.
+// the handshake instead. It sends nothing twice by itself: what moves the wallet is repeated by `UnansweredRequests`,
+// which it starts once the handshake has succeeded. It also downloads the pictures that the server names.
 //
 // Two kinds of reply answer no callback. One that orders a disconnect takes the caller's scene with it. One marked
 // "empty" is dropped unread, and runs the request's `release` instead, so that whoever waits can stop waiting.

@@ -6,6 +6,7 @@
 #include "backend/Form.h"
 #include "backend/MsgBoxContainer.h"
 #include "backend/ServerQueryManager.h"
+#include "backend/UnansweredRequests.h"
 #include "core/Json.h"
 #include "platform/FacebookGatewayListener.h"
 
@@ -46,6 +47,14 @@ void ask(const std::string& action, const Form& form, const std::function<void(c
     ServerQueryManager::manager().sendApiBase(action, form.text(), onResponse, fail);
 }
 
+// The same for a request that moves the wallet, which is sent again until it is answered.
+void askUntilAnswered(const std::string& action, const Form& form, UnansweredRequests::kGrant grant,
+                      const UserCurrency& due, const std::function<void(const Value& response)>& onAnswer) {
+    UnansweredRequests::manager().send(
+        action, form.text(), grant, due,
+        [onAnswer](bool success, const Value& response) { success ? onAnswer(response) : onAnswer(Value()); });
+}
+
 void askForStatus(const std::string& action, const Form& form, const char* key, StatusCallback callback) {
     ask(action, form, [key, callback = std::move(callback)](const Value& response) {
         callback(HelperJSON::getString(response, key) == "success");
@@ -57,11 +66,11 @@ void reportRewards(const RewardCallback& callback, const UserCurrency& rewards) 
 }
 
 void syncTransactionConfirm(const std::string& action, const Form& form, RewardCallback callback) {
-    ask(action, form, [callback = std::move(callback)](const Value& response) {
-        const Value& confirm = HelperJSON::getMember(response, "transactionConfirm");
-        const bool isConfirmed = HelperJSON::getString(confirm, "status") == "success";
-        reportRewards(callback, isConfirmed ? HelperJSON::getCurrency(confirm, "rewards") : UserCurrency::ZERO);
-    });
+    askUntilAnswered(action, form, UnansweredRequests::kGrantTransaction, {},
+                     [callback = std::move(callback)](const Value& response) {
+                         reportRewards(callback,
+                                       UnansweredRequests::grantOf(UnansweredRequests::kGrantTransaction, response));
+                     });
 }
 
 std::string indexed(const std::string& name, std::size_t index) {
@@ -104,6 +113,8 @@ void SyncManager::syncStatesIfRequired(float elapsedSeconds, const std::string& 
     if (syncCountdown > 0) return;
 
     syncCountdown = 0;
+    // Before the sync, whose reply brings the sections that a repeat's replayed answer may hold up to date.
+    UnansweredRequests::manager().resend();
     // An "empty" reply is dropped unread, "synctm" and all, so the countdown goes on at the server's last period.
     const auto goOn = [this] { setSyncStatesTimeout(syncPeriod); };
     ServerQueryManager::manager().sendApiBase("a.sync", Form().append(params).text(), {}, goOn);
@@ -119,6 +130,7 @@ void SyncManager::syncStatesVerbose(kSyncStateType event) {
 }
 
 void SyncManager::syncStatesOnApplicationWillEnterForeground() {
+    UnansweredRequests::manager().resend();
     if (hasSentSync) syncStatesVerbose(kSyncStateOnAppEnterForeground);
 }
 
@@ -179,9 +191,16 @@ void SyncManager::syncFacebookInvited(const std::string& inviteTag, const std::v
     askForStatus("a.facebook.invites", form, "fbInvitesStatus", std::move(callback));
 }
 
-void SyncManager::syncUserDesireCollectGift(GiftManager::kGiftType gift, StatusCallback callback) {
+void SyncManager::syncUserDesireCollectGift(GiftManager::kGiftType gift, StatusCallback callback,
+                                            const UserCurrency& due) {
     require(callback, __func__);
-    askForStatus("a.gift.collect", Form().add("gift_collect_code", gift), "giftCollectStatus", std::move(callback));
+    const Form form = Form().add("gift_collect_code", gift);
+    if (due.isEmpty()) return askForStatus("a.gift.collect", form, "giftCollectStatus", std::move(callback));
+    askUntilAnswered(
+        "a.gift.collect", form, UnansweredRequests::kGrantOnStatus, due,
+        [callback = std::move(callback), due](const Value& response) {
+            callback(!UnansweredRequests::grantOf(UnansweredRequests::kGrantOnStatus, response, due).isEmpty());
+        });
 }
 
 void SyncManager::syncDoLevelUnlock(kGameplayId gameplayId, const UserMoney& priceCoins, int priceGems, int priceMoney,
@@ -198,9 +217,11 @@ void SyncManager::syncDoLevelUnlock(kGameplayId gameplayId, const UserMoney& pri
 
 void SyncManager::syncTreasuryCollect(kGameplayId gameplayId, RewardCallback callback) {
     require(callback, __func__);
-    ask("a.treasury.collect", Form().add("gameplay_id", gameplayId), [callback](const Value& response) {
-        reportRewards(callback, HelperJSON::getCurrency(response, "treasuryCollectReward"));
-    });
+    askUntilAnswered("a.treasury.collect", Form().add("gameplay_id", gameplayId), UnansweredRequests::kGrantTreasury,
+                     {}, [callback](const Value& response) {
+                         reportRewards(callback,
+                                       UnansweredRequests::grantOf(UnansweredRequests::kGrantTreasury, response));
+                     });
 }
 
 void SyncManager::syncPiggyBankInfo(PiggyBankCallback callback) {
@@ -246,10 +267,13 @@ void SyncManager::syncTransactionConfirmPiggy(const std::string& transactionId, 
 
 void SyncManager::syncMsgBox(const std::string& action, const std::string& params, MsgBoxCallback callback) {
     require(callback, __func__);
-    ask(action, Form().append(params), [callback](const Value& response) {
+    const auto onAnswer = [callback](const Value& response) {
         const Value& page = HelperJSON::getMember(response, "msgBoxContainer");
         callback(page.IsObject(), MsgBoxContainer::read(page));
-    });
+    };
+    // A sub-page is what a tap on a page asks for, which may be a claim of its rewards.
+    if (params.empty()) return ask(action, {}, onAnswer);
+    askUntilAnswered(action, Form().append(params), UnansweredRequests::kGrantPage, {}, onAnswer);
 }
 
 void SyncManager::syncBonusGameComplete(kBonusGameId bonusGameId, bool isWithoutMachine, const UserCurrency& reward,

@@ -17,6 +17,9 @@ struct MsgBoxContainer;
 // sections have been applied. It hears failure when the request can't be sent, when the reply is bad and when the
 // server releases the request with an "empty" reply, so a caller that holds a locker or a flag needs only its failure
 // path. The one exception is a disconnect, which ends the caller's scene instead. Rewards are the caller's to credit.
+//
+// The purchase confirmations, the collects and the sub-pages of message boxes move the wallet, and are sent again
+// until they are answered. When the caller heard failure, what the repeat grants goes to the screens.
 class SyncManager {
 public:
     enum kSyncStateType : int {
@@ -57,7 +60,9 @@ public:
     void syncFacebookInvited(const std::string& inviteTag, const std::vector<std::string>& ids,
                              const std::vector<std::string>& names, StatusCallback callback);
 
-    void syncUserDesireCollectGift(GiftManager::kGiftType gift, StatusCallback callback);
+    // `due` is what the gift gives, for a repeat to credit. A gift that gives nothing to the wallet is not repeated.
+    void syncUserDesireCollectGift(GiftManager::kGiftType gift, StatusCallback callback,
+                                   const UserCurrency& due = UserCurrency::ZERO);
     void syncDoLevelUnlock(kGameplayId gameplayId, const UserMoney& priceCoins, int priceGems, int priceMoney,
                            const std::string& productId, StatusCallback callback);
     void syncTreasuryCollect(kGameplayId gameplayId, RewardCallback callback);

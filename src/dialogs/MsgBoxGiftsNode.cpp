@@ -27,10 +27,7 @@ const GiftConfig& giftOf(GiftManager::kGiftType type) {
 }
 
 UserCurrency rewardOf(GiftManager::kGiftType type) {
-    const int amount = giftOf(type).rw;
-    if (type == GiftManager::kGiftCoins) return {.coins = amount};
-    if (type == GiftManager::kGiftGems) return {.gems = amount};
-    return {.bonusPoints = amount};
+    return GiftManager::manager().getReward(type);
 }
 
 int tagOf(Tag part, GiftManager::kGiftType type) {

@@ -18,6 +18,8 @@ constexpr std::array<UserCurrency, 21> kDailyRewards{{
     {.coins = 15000}, {.bonusPoints = 125}, {.gems = 12},
 }};
 
+constexpr int kDailyCycle = kDailyRewards.size();
+
 constexpr float kPaidCoinsFactor = 1.5f;
 constexpr float kPaidGemsFactor = 1.25f;
 constexpr float kPaidBonusPointsFactor = 1.33f;
@@ -56,7 +58,20 @@ UserCurrency GiftManager::getReward_Daily(int day) {
     return reward;
 }
 
+UserCurrency GiftManager::getReward(kGiftType type) {
+    const GiftConfig* gift = getConfigByType(type);
+    if (!gift) return UserCurrency::ZERO;
+    switch (type) {
+        case kGiftDaily: return getReward_Daily((gift->ct % kDailyCycle + kDailyCycle) % kDailyCycle);
+        case kGiftCoins: return {.coins = gift->rw};
+        case kGiftGems: return {.gems = gift->rw};
+        case kGiftBonusPoints: return {.bonusPoints = gift->rw};
+        default: return UserCurrency::ZERO;
+    }
+}
+
 void GiftManager::fixUserDesireCollectGift(kGiftType type, std::function<void(bool)> callback) {
+    const UserCurrency due = getReward(type);
     if (GiftConfig* config = getConfigByType(type)) *config = {};
-    SyncManager::manager().syncUserDesireCollectGift(type, std::move(callback));
+    SyncManager::manager().syncUserDesireCollectGift(type, std::move(callback), due);
 }

@@ -30,7 +30,12 @@ public:
     // Days count from 0.
     UserCurrency getReward_Daily(int day);
 
-    // Disarms the gift at once, so read its amount first. The callback hears whether the server agreed.
+    // What collecting the gift puts into the wallet: today's reward of the daily board, or the amount of a timed gift.
+    // Nothing for the wheel, which gives a spin, nor for the coins after an ad, which their banner credits.
+    UserCurrency getReward(kGiftType type);
+
+    // Disarms the gift at once, so read its amount first. The callback hears whether the server agreed. A collect
+    // whose reply is lost is sent again, and the screens credit what its repeat grants.
     void fixUserDesireCollectGift(kGiftType type, std::function<void(bool success)> callback);
 
 private:

@@ -26,7 +26,7 @@ protected:
         sync.syncMsgBox("a.inbox", "page=2", [&](bool success, const MsgBoxContainer& page) {
             if (success) fetched = page;
         });
-        EXPECT_EQ(sent(), "a.inbox page=2");
+        EXPECT_THAT(sent(), StartsWith("a.inbox page=2&bz_rqid="));
         reply(response);
         return fetched;
     }
@@ -40,7 +40,9 @@ TEST_F(SyncCalls, FreeTextIsEncodedAndIdsAreNot) {
     sync.syncFacebookFriends({{.id = "7", .name = "C&D"}}, listener());
     EXPECT_THAT(sent(), StartsWith("a.facebook.friends x=x&friendsList[0][id]=7&friendsList[0][nm]=C%26D&"));
     sync.syncTransactionConfirmInDeal("d:1", "p.deal5", 30, [](bool, const UserCurrency&) {});
-    EXPECT_EQ(sent(), "a.transaction.confirm.deal iapDealId=d:1&iapProductId=p.deal5&iapSecondsLeft=30");
+    EXPECT_EQ(sent(),
+              "a.transaction.confirm.deal iapDealId=d:1&iapProductId=p.deal5&iapSecondsLeft=30"
+              "&bz_rqid=1800000000-1");
     sync.syncBonusGameComplete(kBonusGameJackpot, true, {.coins = 1, .gems = 2, .bonusPoints = 3, .boosts5x = 4}, 1.5f,
                                2, 100, {.bonusPoints = 15}, 999, kGameplayPellimar);
     EXPECT_EQ(sent(),

@@ -57,7 +57,7 @@ Game::Game(const GameSetup& setup) : online(setup.online), showsPopups(setup.sho
     clock = std::make_shared<ManualClock>();
     host = std::make_shared<PlayedHost>(setup.package.empty() ? AppConfig::kFreeClubPackage : setup.package);
     audio = std::make_shared<SilentAudio>(files);
-    http = std::make_shared<InProcessHttp>();
+    http = std::make_shared<InProcessHttp>(local::Keys::read(InProcessHttp::kKeysFile), setup.backendDatabase);
     http->responder = [this](const HttpRequest& request) { return askBackend(request); };
     engine.emplace(Drivers{.files = files,
                            .clock = clock,

@@ -35,6 +35,7 @@ struct GameSetup {
     Size frame{1280, 720};
     std::shared_ptr<Display> display = {}; // in place of the headless one
     std::shared_ptr<Store> store = {};     // likewise
+    std::string backendDatabase = {};      // a file, for a backend that outlives the game; else in memory
 };
 
 // The whole game with its real package, on headless drivers, against the desktop host and a local backend in this

@@ -10,8 +10,13 @@
 // Link `local-backend`.
 class InProcessHttp : public ScriptedHttp {
 public:
-    explicit InProcessHttp(local::Keys keys = local::Keys::read("build/settings.json"))
-        : backend({.keys = std::move(keys), .now = [] { return static_cast<std::int64_t>(Engine::clock().now()); }}) {
+    static constexpr const char* kKeysFile = "build/settings.json";
+
+    // What the backend knows is kept in the database file, if one is named, and else ends with it.
+    explicit InProcessHttp(local::Keys keys = local::Keys::read(kKeysFile), const std::string& database = {})
+        : backend({.keys = std::move(keys),
+                   .now = [] { return static_cast<std::int64_t>(Engine::clock().now()); },
+                   .database = database.empty() ? ":memory:" : database}) {
         responder = [this](const HttpRequest& request) { return relay(request); };
     }
 

@@ -15,6 +15,7 @@ enum Status { kOk = 200, kBadRequest = 400, kForbidden = 403, kNotFound = 404, k
 
 constexpr std::string_view kApiPath = "/api?";
 constexpr std::int64_t kProtocolVersion = 20004;
+constexpr const char* kAnswerFacts = "answer:";
 
 Response asResponse(Status status, const Json& body) {
     return {.status = status, .contentType = "application/json", .body = body.dump()};
@@ -78,12 +79,20 @@ Json Backend::carryOut(const std::string& origin, const std::string& action, con
     const std::int64_t level = form.integer("bz_lvs");
     player.arrive(now, level);
     player.set("coins", form.integer("bz_amc"));
+    // A request that moves the wallet carries an id, and is sent again until it is answered: a repeat gets the answer
+    // that the first got, and is not carried out again.
+    const std::string once = form.text("bz_rqid");
+    const std::string answered = once.empty() ? "" : kAnswerFacts + once;
+    if (!answered.empty() && !player.text(answered).empty()) return Json::parse(player.text(answered));
+
     Call call{origin, action, form, player, Expander(*content, origin, level), now};
     Json reply = Action::named(action)->answer(call);
-    if (reply["status"] == "empty") return reply;
-
-    const Json basic = reply["basic"].with({{"synctm", content->piece("syncSeconds")}});
-    return reply.with({{"status", "success"}, {"basic", basic}});
+    if (reply["status"] != "empty") {
+        const Json basic = reply["basic"].with({{"synctm", content->piece("syncSeconds")}});
+        reply = reply.with({{"status", "success"}, {"basic", basic}});
+    }
+    if (!answered.empty()) player.set(answered, reply.dump());
+    return reply;
 }
 
 Response Backend::answerPicture(const std::string& name) const {

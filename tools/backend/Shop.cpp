@@ -104,6 +104,7 @@ Json confirmPiggyBank(Call& call) {
     const Json piggy = call.content.expand("piggyBank");
     const std::int64_t coins = piggyCoins(call, piggy) + piggy["bonus"]["c"].integer();
     call.player.set("stakedAtLastPiggy", call.player.number("staked"));
+    call.player.count("piggyBanks");
     return confirmation(piggy["bonus"].with({{"c", coins}}));
 }
 

@@ -243,6 +243,36 @@ TEST_F(LocalBackend, WinSequencesBringEachItemOnceAndThenTheJackpot) {
     EXPECT_EQ(offered("a.sync"), second);
 }
 
+// Each request is answered twice with the id, once without and once with another, the last two after what it asks for
+// is gone.
+TEST_F(LocalBackend, ARepeatGetsTheFirstAnswerAndIsCarriedOutOnce) {
+    spin(50);
+    const auto own = [&](const std::string& action, const std::string& params, const std::string& id) {
+        const Json reply = call(action, params + (id.empty() ? "" : "&bz_rqid=" + id));
+        return Json::Object{{"status", reply["giftCollectStatus"]},
+                            {"confirm", reply["transactionConfirm"]},
+                            {"treasury", reply["treasuryCollectReward"]},
+                            {"page", reply["msgBoxContainer"]["doRewards"]}};
+    };
+    const std::pair<const char*, const char*> requests[] = {
+        {"a.gift.collect", "gift_collect_code=502"},
+        {"a.transaction.confirm.piggy", "iapTransactionId=piggy"},
+        {"a.treasury.collect", "gameplay_id=1001"},
+        {"a.quests", "claim=spins"},
+    };
+    for (const auto& [action, params] : requests) {
+        const Json first = own(action, params, "1800000000-1");
+        EXPECT_TRUE(first["status"].isSet() || first["confirm"].isSet() || first["treasury"].isSet() ||
+                    first["page"].isSet())
+            << action;
+        restart();
+        EXPECT_EQ(own(action, params, "1800000000-1"), first) << action;
+        spin(5);
+        EXPECT_NE(own(action, params, ""), first) << action;
+        EXPECT_NE(own(action, params, "1800000000-2"), first) << action;
+    }
+}
+
 TEST_F(LocalBackend, ALoginNamesThePlayerUntilTheLogout) {
     const Json profile = call("a.facebook.login", "fbUserId=7&fbUsername=Ann%20%22%24%7Bc%7D%22")["userdata"];
     EXPECT_EQ(profile["username"], "Ann \"${c}\"");

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/BuildSettings.h"
+#include "backend/HelperLogic.h"
 #include "backend/ServerQueryManager.h"
 #include "backend/SyncManager.h"
 #include "core/PlexoraBasicGateway.h"
@@ -132,11 +133,13 @@ TEST_F(OverHttp, TheClientRecoversWhenTheBackendComesBack) {
     EXPECT_TRUE(collect(GiftManager::kGiftCoins));
     const std::string player = UserStoreManager::manager().getGlobalUserId();
 
+    // The collect that went unanswered goes again, and the gems are collected then.
     backend->stop();
     EXPECT_FALSE(collect(GiftManager::kGiftGems));
     startBackend();
-    EXPECT_TRUE(runUntil([] { return GiftManager::manager().getReadyToCollectGiftsCount() == 2; }));
-    EXPECT_TRUE(collect(GiftManager::kGiftGems));
+    const GiftConfig& gems = *GiftManager::manager().getConfigByType(GiftManager::kGiftGems);
+    EXPECT_TRUE(runUntil([&] { return gems.readyTs > HelperLogic::tsNow(); }));
+    EXPECT_FALSE(collect(GiftManager::kGiftGems));
     EXPECT_FALSE(collect(GiftManager::kGiftCoins));
     EXPECT_EQ(UserStoreManager::manager().getGlobalUserId(), player);
 }

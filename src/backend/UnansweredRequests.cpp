@@ -1,0 +1,151 @@
+#include "backend/UnansweredRequests.h"
+
+#include <algorithm>
+
+#include "app/Screens.h"
+#include "backend/Form.h"
+#include "backend/HelperLogic.h"
+#include "backend/ServerQueryManager.h"
+#include "core/Drive.h"
+#include "core/Json.h"
+
+namespace {
+
+using rapidjson::Value;
+
+constexpr auto kStoreKey = "unansweredRequests";
+constexpr auto kCounterKey = "unansweredRequests:sent";
+constexpr auto kIdField = "bz_rqid";
+
+void writeCurrency(rapidjson::Writer<rapidjson::StringBuffer>& writer, const UserCurrency& currency) {
+    writer.StartObject();
+    writer.Key("c");
+    writer.Int64(currency.coins.value);
+    for (const auto& [key, amount] :
+         {std::pair{"g", currency.gems}, std::pair{"bp", currency.bonusPoints}, std::pair{"b2", currency.boosts2x},
+          std::pair{"b3", currency.boosts3x}, std::pair{"b5", currency.boosts5x}}) {
+        writer.Key(key);
+        writer.Int(amount);
+    }
+    writer.EndObject();
+}
+
+} // namespace
+
+UnansweredRequests& UnansweredRequests::manager() {
+    static UnansweredRequests instance;
+    return instance;
+}
+
+void UnansweredRequests::resetManagerData() {
+    inFlight.clear();
+}
+
+UserCurrency UnansweredRequests::grantOf(kGrant grant, const Value& reply, const UserCurrency& due) {
+    switch (grant) {
+        case kGrantOnStatus:
+            return HelperJSON::getString(reply, "giftCollectStatus") == "success" ? due : UserCurrency::ZERO;
+        case kGrantTransaction: {
+            const Value& confirm = HelperJSON::getMember(reply, "transactionConfirm");
+            const bool isConfirmed = HelperJSON::getString(confirm, "status") == "success";
+            return isConfirmed ? HelperJSON::getCurrency(confirm, "rewards") : UserCurrency::ZERO;
+        }
+        case kGrantTreasury: return HelperJSON::getCurrency(reply, "treasuryCollectReward");
+        case kGrantPage: {
+            const Value& page = HelperJSON::getMember(reply, "msgBoxContainer");
+            const bool isGoing = HelperJSON::getBool(page, "isRequireAutoDismiss");
+            return isGoing ? UserCurrency::ZERO : HelperJSON::getCurrency(page, "doRewards");
+        }
+    }
+    return UserCurrency::ZERO;
+}
+
+void UnansweredRequests::send(const std::string& action, const std::string& params, kGrant grant,
+                              const UserCurrency& due, Answer onAnswer) {
+    const Entry entry{.id = newId(), .action = action, .params = params, .grant = grant, .due = due};
+    std::vector<Entry> entries = load();
+    entries.push_back(entry);
+    store(entries);
+    post(entry, std::move(onAnswer));
+}
+
+void UnansweredRequests::resend() {
+    if (!ServerQueryManager::manager().isInitComplete()) return;
+    for (const Entry& entry : load()) {
+        if (inFlight.contains(entry.id)) continue;
+        post(entry, [entry](bool success, const Value& reply) {
+            if (!success) return;
+            if (const UserCurrency granted = grantOf(entry.grant, reply, entry.due); !granted.isEmpty()) {
+                Screens::current().runSceneReward(granted);
+            }
+        });
+    }
+}
+
+void UnansweredRequests::post(const Entry& entry, Answer onAnswer) {
+    inFlight.insert(entry.id);
+    const auto settle = [this, id = entry.id, onAnswer](bool success, const Value& reply) {
+        inFlight.erase(id);
+        onAnswer(success && forget(id), reply);
+    };
+    const auto release = [settle] { settle(false, Value()); };
+    const std::string params = Form().append(entry.params).add(kIdField, entry.id).text();
+    ServerQueryManager::manager().sendApiBase(entry.action, params, settle, release);
+}
+
+// Unique to this install: its counter is stored, and the clock tells a reinstalled game's ids from the old ones.
+std::string UnansweredRequests::newId() {
+    tarvol::Drive& drive = tarvol::Drive::shared();
+    const int sent = drive.getInt(kCounterKey, 0) + 1;
+    drive.setInt(kCounterKey, sent);
+    return std::to_string(HelperLogic::tsNow()) + "-" + std::to_string(sent);
+}
+
+std::vector<UnansweredRequests::Entry> UnansweredRequests::load() const {
+    const rapidjson::Document stored = HelperJSON::parse(tarvol::Drive::shared().getString(kStoreKey, ""));
+    std::vector<Entry> entries;
+    if (!stored.IsArray()) return entries;
+    for (const Value& item : stored.GetArray()) {
+        entries.push_back({.id = HelperJSON::getString(item, "id"),
+                           .action = HelperJSON::getString(item, "action"),
+                           .params = HelperJSON::getString(item, "params"),
+                           .grant = static_cast<kGrant>(HelperJSON::getInt(item, "grant", kGrantOnStatus)),
+                           .due = HelperJSON::getCurrency(item, "due")});
+    }
+    std::erase_if(entries, [](const Entry& entry) { return entry.id.empty() || entry.action.empty(); });
+    return entries;
+}
+
+// At once: a process may end before the next flush, and the request is on its way.
+void UnansweredRequests::store(const std::vector<Entry>& entries) const {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    writer.StartArray();
+    for (const Entry& entry : entries) {
+        writer.StartObject();
+        for (const auto& [key, value] :
+             {std::pair{"id", &entry.id}, std::pair{"action", &entry.action}, std::pair{"params", &entry.params}}) {
+            writer.Key(key);
+            writer.String(value->c_str());
+        }
+        writer.Key("grant");
+        writer.Int(entry.grant);
+        writer.Key("due");
+        writeCurrency(writer, entry.due);
+        writer.EndObject();
+    }
+    writer.EndArray();
+
+    tarvol::Drive& drive = tarvol::Drive::shared();
+    drive.setString(kStoreKey, text.GetString());
+    drive.saveLowLevelDataNow();
+}
+
+bool UnansweredRequests::forget(const std::string& id) {
+    std::vector<Entry> entries = load();
+    const auto isThis = [&](const Entry& entry) { return entry.id == id; };
+    if (std::ranges::none_of(entries, isThis)) return false;
+    std::erase_if(entries, isThis);
+    store(entries);
+    return true;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <rapidjson/fwd.h>
+
+#include "core/UserCurrency.h"
+
+// The requests that move the wallet, each kept in the settings store from before it is sent until a reply has come, so
+// that neither a lost reply nor a process that ends meanwhile loses what the backend has granted. One that is still
+// unanswered goes again at the next state sync, after the handshake and on a return from the background. A repeat
+// carries the id of the first sending, and the backend answers it with what it answered then, so nothing is granted
+// twice.
+//
+// Whoever asked hears the first reply that comes to the request it sent, and credits its grant as ever. When that
+// reply was lost, the caller heard failure, and the grant of the repeat's reply reaches the wallet through the screens
+// instead, as the dialog that asked may be long gone.
+class UnansweredRequests {
+public:
+    // How a reply tells what it grants.
+    enum kGrant : int {
+        kGrantOnStatus = 1,    // the amount that the request was sent with, when "giftCollectStatus" is "success"
+        kGrantTransaction = 2, // "transactionConfirm": "rewards", when its "status" is "success"
+        kGrantTreasury = 3,    // "treasuryCollectReward"
+        kGrantPage = 4,        // a message-box page's "doRewards", unless the page is to go at once
+    };
+
+    using Answer = std::function<void(bool success, const rapidjson::Value& reply)>;
+
+    static UnansweredRequests& manager();
+
+    // Forgets which requests are in flight, as a disconnect leaves them unanswered. What is stored stays.
+    void resetManagerData();
+
+    // Sends a request, keeping it until it is answered. `due` is what a grant on status gives. `onAnswer` is called
+    // once, as `sendApiBase` calls back. It hears failure when the reply is lost, and the request stays kept; and also
+    // when a repeat has been answered first, so that the grant is not credited twice.
+    void send(const std::string& action, const std::string& params, kGrant grant, const UserCurrency& due,
+              Answer onAnswer);
+
+    // Sends again each kept request that is not in flight. Nothing goes before the handshake.
+    void resend();
+
+    static UserCurrency grantOf(kGrant grant, const rapidjson::Value& reply, const UserCurrency& due = {});
+
+private:
+    struct Entry {
+        std::string id;
+        std::string action;
+        std::string params;
+        kGrant grant = kGrantOnStatus;
+        UserCurrency due = {};
+    };
+
+    UnansweredRequests() = default;
+
+    void post(const Entry& entry, Answer onAnswer);
+    std::string newId();
+    std::vector<Entry> load() const;
+    void store(const std::vector<Entry>& entries) const;
+    // Whether the request was still kept, so that its reply is the one that grants.
+    bool forget(const std::string& id);
+
+    std::set<std::string> inFlight;
+};
