@@ -127,11 +127,18 @@ void openLetter(Game& game) {
     tapForPage(game, "OPEN");
 }
 
-void announce(bool isClosable) {
+void announce(bool isClosable, const UserCurrency& present = {}) {
     InAppNotificationStruct notification;
     notification.title = "News";
     notification.showCloseButton = isClosable;
+    notification.setRewards(present);
     InAppNotificationsManager::manager().showNotification(notification, false);
+}
+
+// A present with "COLLECT" and no close mark, as the server sends them.
+void announcePresent(Game& game) {
+    announce(false, {.coins = 500});
+    game.waitFor("News");
 }
 
 kGameplayId firstLockedMachine() {
@@ -371,7 +378,8 @@ const OnTop kOnTop[] = {
          game.waitFor("News");
      },
      isBannerThere, kTakesTheWayOut},
-    {"BannerThatStays", kPlayer,
+    {"BannerThatStays", kPlayer, announcePresent, isBannerThere, kTakesTheWayOut, isLobbyThere},
+    {"BannerWithNothingToPress", kPlayer,
      [](Game& game) {
          announce(false);
          game.waitFor("News");
@@ -410,6 +418,12 @@ const OnTop kOnTop[] = {
      isOnAMachine, kTakesTheWayOut},
     // A banner that can't be closed is no way out, and what lies beneath it answers, as in the lobby.
     {"BannerThatStaysOnAMachine", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         announcePresent(game);
+     },
+     isBannerThere, kTakesTheWayOut, isOnAMachine},
+    {"BannerWithNothingToPressOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
          announce(false);
