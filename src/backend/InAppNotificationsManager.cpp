@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include "app/Dim.h"
 #include "app/Screens.h"
 #include "backend/HelperLogic.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// RapidJSON's document, with the game's readers. Include this in place of RapidJSON's own header: its stack adds an
-// offset to a null pointer while it is still empty, which does no harm but would stop a sanitized run.
+// RapidJSON's document and writer, with the game's readers. Include this in place of RapidJSON's own headers: its stack
+// adds an offset to a null pointer while it is still empty, which does no harm but would stop a sanitized run.
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -12,5 +12,7 @@
 #pragma clang attribute pop
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "core/HelperJSON.h"
