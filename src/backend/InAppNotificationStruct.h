@@ -29,4 +29,6 @@ struct InAppNotificationStruct {
     UserCurrency rewards; // the banner credits them when its button is tapped
     float rewardsScale = 0.2f;
     std::function<void(Node& banner)> clickCallback;
+    // A present from the server, as the server wrote it, for as long as the settings keep it for the player.
+    std::string keptAs;
 };

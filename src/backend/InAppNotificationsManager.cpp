@@ -5,7 +5,10 @@
 #include "app/Dim.h"
 #include "app/Screens.h"
 #include "backend/HelperLogic.h"
+#include "backend/JsonLists.h"
+#include "core/Drive.h"
 #include "core/Helper.h"
+#include "core/Json.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 
@@ -15,6 +18,29 @@ constexpr float kBannerHalfHeight = 67;
 constexpr float kSlideInSeconds = 0.5f;
 constexpr float kSlideInPeriod = 0.8f;
 constexpr float kSlideOutSeconds = 0.4f;
+
+constexpr const char* kKeptPresentsKey = "Plexora:presents"; // a JSON array of the banners, each as a text
+
+std::string written(const rapidjson::Value& value) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    value.Accept(writer);
+    return {text.GetString(), text.GetSize()};
+}
+
+std::vector<std::string> keptPresents() {
+    return stringsIn(HelperJSON::parse(tarvol::Drive::shared().getString(kKeptPresentsKey, "[]")));
+}
+
+// At once: a present is kept so that it outlives the process, and must not be lost with it.
+void keepPresents(const std::vector<std::string>& presents) {
+    rapidjson::Document list(rapidjson::kArrayType);
+    for (const std::string& present : presents) {
+        list.PushBack(rapidjson::Value(present.c_str(), list.GetAllocator()), list.GetAllocator());
+    }
+    tarvol::Drive::shared().setString(kKeptPresentsKey, written(list));
+    tarvol::Drive::shared().saveLowLevelDataNow();
+}
 
 void openUnlessOneIsOpen(const std::string& msgBoxId) {
     Scene* scene = Engine::director().runningScene();
@@ -30,6 +56,7 @@ InAppNotificationsManager& InAppNotificationsManager::manager() {
 
 void InAppNotificationsManager::resetManagerData() {
     removeVisibleNotificationAndCleanQueue();
+    hasQueuedKeptPresents = false;
     gameDelegate = nullptr;
     badgeInboxCounts = 0;
     badgeQuestsDailyCounts = 0;
@@ -42,6 +69,7 @@ void InAppNotificationsManager::resetManagerData() {
 void InAppNotificationsManager::bindGameDelegate(GameEventsProtocol* delegate) {
     unbindGameDelegate(gameDelegate);
     gameDelegate = delegate;
+    if (!std::exchange(hasQueuedKeptPresents, true)) queueKeptPresents();
     showNextNotification();
 }
 
@@ -57,6 +85,36 @@ void InAppNotificationsManager::showNotification(const InAppNotificationStruct& 
     if (!notification.valid || (onlyIfQueueIsEmpty && !queue.empty())) return;
     queue.push_back(notification);
     showNextNotification();
+}
+
+void InAppNotificationsManager::showServerNotification(const rapidjson::Value& object) {
+    InAppNotificationStruct notification = HelperJSON::getInAppNotification(object);
+    if (notification.valid && !notification.rewards.isEmpty()) {
+        notification.keptAs = written(object);
+        std::vector<std::string> presents = keptPresents();
+        presents.push_back(notification.keptAs);
+        keepPresents(presents);
+    }
+    showNotification(notification, false);
+}
+
+void InAppNotificationsManager::forgetPresent(const InAppNotificationStruct& notification) {
+    if (notification.keptAs.empty()) return;
+    std::vector<std::string> presents = keptPresents();
+    const auto kept = std::ranges::find(presents, notification.keptAs);
+    if (kept == presents.end()) return;
+    presents.erase(kept);
+    keepPresents(presents);
+}
+
+void InAppNotificationsManager::queueKeptPresents() {
+    std::erase_if(queue, [](const InAppNotificationStruct& notification) { return !notification.keptAs.empty(); });
+    const std::vector<std::string> presents = keptPresents();
+    for (auto present = presents.rbegin(); present != presents.rend(); ++present) {
+        InAppNotificationStruct notification = HelperJSON::getInAppNotification(HelperJSON::parse(*present));
+        notification.keptAs = *present;
+        queue.push_front(std::move(notification));
+    }
 }
 
 Vec2 InAppNotificationsManager::getPositionBoxByIndex(bool isShown) {
@@ -77,6 +135,7 @@ void InAppNotificationsManager::removeVisibleNotificationAndShowNextOne() {
     if (banner) {
         // A second tap on the way out would close the next banner unseen.
         banner->stopListening();
+        banner->stopListeningForBackKey();
         for (const Ref<Node>& part : banner->children()) part->stopListening();
 
         banner->stopActions();

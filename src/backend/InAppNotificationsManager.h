@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/fwd.h>
+
 #include "backend/InAppNotificationStruct.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
@@ -12,7 +14,8 @@ class GameEventsProtocol;
 
 // Queues the banners that slide down over the bound scene, one at a time, and keeps the server's badge counts and lists
 // of what waits for the player. The queue outlives scenes: a banner that leaves with one comes back on the next, unless
-// the player had no way to close it.
+// the player had no way to close it. A present that the server sends, which it sends only once, outlives the process:
+// the settings keep it until the player has taken it, and it comes back after an exit, a kill or a lost backend.
 class InAppNotificationsManager {
 public:
     static InAppNotificationsManager& manager();
@@ -23,6 +26,10 @@ public:
     void unbindGameDelegate(GameEventsProtocol* delegate);
 
     void showNotification(const InAppNotificationStruct& notification, bool onlyIfQueueIsEmpty);
+    // One of the server's list. A banner with rewards is kept from now on.
+    void showServerNotification(const rapidjson::Value& object);
+    // Its rewards are paid, and it is kept no more.
+    void forgetPresent(const InAppNotificationStruct& notification);
     // For the banner's own taps. From then on it takes no more of them.
     void removeVisibleNotificationAndShowNextOne();
     void removeVisibleNotificationAndCleanQueue();
@@ -49,6 +56,8 @@ private:
     InAppNotificationsManager() = default;
 
     static Vec2 getPositionBoxByIndex(bool isShown);
+    // Puts the kept presents at the head of the queue, in place of any that it holds already.
+    void queueKeptPresents();
     void showNextNotification();
     void setCollectables(Collectables& collectables, std::vector<std::string> ids,
                          InAppNotificationStruct notification);
@@ -59,4 +68,5 @@ private:
     std::vector<std::string> inboxUnreadMsgIds;
     Collectables dailyQuests{"a.quests"};
     Collectables achievements{"a.achievements"};
+    bool hasQueuedKeptPresents = false; // since start, or since the queue was last emptied
 };

@@ -234,7 +234,7 @@ void defResponseParser_notifications(const Value& response) {
     }
 
     for (const Value& item : objectsIn(JSON::getMember(section, "list"))) {
-        notifications.showNotification(JSON::getInAppNotification(item), false);
+        notifications.showServerNotification(item);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// RapidJSON's document and writer, with the game's readers. Include this in place of RapidJSON's own header: its stack
+// RapidJSON's document and writer, with the game's readers. Include this in place of RapidJSON's own headers: its stack
 // adds an offset to a null pointer while it is still empty, which does no harm but would stop a sanitized run.
 #include <cstring>
 #include <iterator>

@@ -48,10 +48,10 @@ void InAppNotificationNode::initialize() {
     setAnchor({0.5, 0.5});
     onTap([this] {
         // While it slides in, a tap is the second of a double tap on the banner before it.
-        if (notification.showCloseButton && !hasActions()) closeBanner();
+        if (notification.showCloseButton && !hasActions()) takeWayOut();
     });
-    // It lets the back key through where it can't be closed, as it lets through the touches beside it.
-    if (notification.showCloseButton) onBackKey(closeBanner);
+    // Where it has neither a button nor a close mark, the back key passes, as the touches beside it do.
+    if (notification.isClosable()) onBackKey([this] { takeWayOut(); });
 
     Node* icon = add(createIcon(), kIconCenter);
     if (icon) icon->setScale(notification.iconScale);
@@ -73,8 +73,8 @@ Ref<Node> InAppNotificationNode::createIcon() const {
 }
 
 void InAppNotificationNode::drawButton() {
-    Node* button = add(picture("ui-notification/button.png"), kButtonCenter);
-    button->onTap([this, button] { pressButton(button); });
+    button = add(picture("ui-notification/button.png"), kButtonCenter);
+    button->onTap([this] { pressButton(); });
 
     if (notification.rewards.isEmpty()) {
         button->add(HelperLabel::create(notification.buttonCaption, notification.buttonCaptionScale), {90, 49});
@@ -96,15 +96,24 @@ void InAppNotificationNode::drawTexts(float left, float width) {
     draw(notification.message, 24, kMessageGrey, kTextY - spread);
 }
 
-void InAppNotificationNode::pressButton(Node* button) {
+void InAppNotificationNode::takeWayOut() {
+    if (notification.showCloseButton && notification.rewards.isEmpty()) {
+        closeBanner();
+    } else if (button) {
+        pressButton();
+    }
+}
+
+void InAppNotificationNode::pressButton() {
     if (notification.clickCallback) notification.clickCallback(*this);
-    payRewards(button);
-    button->remove();
+    payRewards();
+    InAppNotificationsManager::manager().forgetPresent(notification);
+    button.remove();
     closeBanner();
 }
 
-void InAppNotificationNode::payRewards(const Node* button) {
-    const Rect face{protocol->convertToWorldSpaceRight(button, {}), button->size()};
+void InAppNotificationNode::payRewards() {
+    const Rect face{protocol->convertToWorldSpaceRight(button.get(), {}), button->size()};
     const Rect from = HelperFlyObjects::contractRect(face, 0.75f, 0.55f);
 
     UserCurrency left = notification.rewards;

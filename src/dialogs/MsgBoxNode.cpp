@@ -133,6 +133,34 @@ void MsgBoxNode::requestPage() {
     SyncManager::manager().syncMsgBox(rootId, currentSubId, onReply);
 }
 
+void MsgBoxNode::navigate(const std::string& subId) {
+    const auto before = std::ranges::find(pagesBefore, subId);
+    if (before != pagesBefore.end()) {
+        pagesBefore.erase(before, pagesBefore.end());
+    } else if (subId != currentSubId) {
+        pagesBefore.push_back(currentSubId);
+    }
+    queryContent(subId);
+}
+
+void MsgBoxNode::goBack() {
+    const std::string before = pagesBefore.back();
+    pagesBefore.pop_back();
+    queryContent(before);
+}
+
+// The listeners belong to this page's content, and go with it; the close button's is set anew for each page.
+void MsgBoxNode::bindBackKey(const MsgBoxContainer& page) {
+    if (!pagesBefore.empty()) {
+        closeButton->onBackKey([this] { goBack(); });
+        contentRoot->onBackKey([this] { goBack(); });
+        return;
+    }
+    closeButton->onBackKey([this] { dismiss(); });
+    // Where the box's own close is hidden, the back key taps the page's first close block.
+    if (const MsgBoxItemBlock* close = firstCloseBlock(page)) contentRoot->onBackKey(actionOf(*close));
+}
+
 void MsgBoxNode::drawBaseUI(float scale) {
     if (background) {
         background->stopActions();
@@ -167,9 +195,7 @@ void MsgBoxNode::drawContent(const MsgBoxContainer& page) {
     invites->widgetFbInvites_msgBoxBuildFinalize(page.widgetFbInvites_ignore);
 
     closeButton->setVisible(!page.isHideCloseButton);
-    // Where the box's own close is hidden, the back key taps the page's first close block. It belongs to this page's
-    // content, and goes with it.
-    if (const MsgBoxItemBlock* close = firstCloseBlock(page)) contentRoot->onBackKey(actionOf(*close));
+    bindBackKey(page);
     presentIfAny(page.doRewards);
     list->setNewScrollPosition(savedOffsets[currentSubId]);
 }
@@ -281,7 +307,7 @@ Callback MsgBoxNode::actionOf(const MsgBoxItemBlock& block) {
     const std::string& url = block.actionUrl;
     const std::string& id = block.actionInnerId;
     switch (block.action) {
-        case kMsgBoxActionNavigate: return [this, url] { queryContent(url); };
+        case kMsgBoxActionNavigate: return [this, url] { navigate(url); };
         case kMsgBoxActionOpenBox:
             return [this, id, closes = block.actionVar5 == "dismissCurrentMsgBox"] { openBox(id, closes); };
         case kMsgBoxActionClose: return [this] { dismiss(); };

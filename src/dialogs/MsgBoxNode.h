@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "dialogs/DialogNode.h"
 
@@ -17,8 +18,9 @@ struct MsgBoxItemBlock;
 
 // The window of the shops, the inbox, the quests and every other box whose pages the backend composes: a header, a
 // footer and a scrolling list of rows, with blocks that act when they are tapped. Windows may lie on top of each other.
-// The back key closes the window as its close button would, and where a page hides that button, as the page's first
-// close block would; a page with neither keeps the key.
+// On a page reached from another of the same box, the back key goes back to the page before. On the first page it
+// closes the window as its close button would, and where a page hides that button, as the page's first close block
+// would; a page with neither keeps the key.
 class MsgBoxNode : public ModalDialog<MsgBoxNode> {
 public:
     // Whether it opened, which it does not without a scene or before the backend has greeted the game.
@@ -36,6 +38,10 @@ private:
 
     void initialize();
     void requestPage();
+    // Loads a page as a block leads to it: the one shown becomes the page before, unless it is a page that led here.
+    void navigate(const std::string& subId);
+    void goBack();
+    void bindBackKey(const MsgBoxContainer& page);
     void drawBaseUI(float scale);
     void drawContent(const MsgBoxContainer& page);
     void drawContent_header(const MsgBoxHeader& header);
@@ -58,6 +64,7 @@ private:
     std::string rootId;
     std::string currentSubId;
     std::map<std::string, float> savedOffsets; // how far each page was scrolled when it was left
+    std::vector<std::string> pagesBefore;      // that led to the current one, the earliest first
 
     Node* background = nullptr;
     Node* closeButton = nullptr;

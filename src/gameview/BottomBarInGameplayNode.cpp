@@ -449,10 +449,12 @@ void BottomBarInGameplayNode::boosts_showPanel(bool animated) {
     boostsPanel = add(BoostsPanelNode::create(spellbook().getFreeSpinsCount() > 0, use, openShop),
                       animated ? home + kPanelHidden : home, kZBoostsPanel);
     if (animated) boostsPanel->run(easeOut(2, moveTo(0.4f, home)));
+    boostsPanel->onBackKey([this] { boosts_hidePanel(true); });
 }
 
 void BottomBarInGameplayNode::boosts_hidePanel(bool animated) {
     if (boostsPanel && animated) {
+        boostsPanel->stopListeningForBackKey();
         boostsPanel->stopActions();
         boostsPanel->run(sequence(moveBy(0.33f, kPanelHidden), removeSelf()));
         boostsPanel = {};

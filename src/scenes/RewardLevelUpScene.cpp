@@ -6,11 +6,20 @@
 #include "economy/LevelManager.h"
 #include "scenes/SceneManager.h"
 #include "slot/RewardManager.h"
+#include "widgets/RewardNotificationNode.h"
 
 namespace {
 
 bool rewardNotificationOpenGameplay(RewardNotificationNode*, const RewardResultStruct& result) {
     SceneManager::manager().runSceneGameplay(result.gameplayId);
+    return true;
+}
+
+// The popup pays the coins again itself; the rest of what it paid is paid again here.
+bool rewardNotificationDidDouble(RewardNotificationNode* popup, const RewardResultStruct& result) {
+    UserCurrency again = result.reward;
+    again.coins = 0;
+    popup->addToAutoReward(again);
     return true;
 }
 
@@ -22,7 +31,10 @@ RewardParamsStruct levelUpPopup() {
         .reward = reward,
         .autoAddReward = reward,
         .buttonCollect = {.visible = true, .caption = "Collect"},
-        .buttonDouble = {.visible = doublePrice > 0, .caption = "Double", .value = doublePrice},
+        .buttonDouble = {.visible = doublePrice > 0,
+                         .caption = "Double",
+                         .callback = rewardNotificationDidDouble,
+                         .value = doublePrice},
         .isAnimated = false,
     };
 }

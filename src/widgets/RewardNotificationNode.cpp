@@ -379,6 +379,20 @@ Rect RewardNotificationNode::flightSource() const {
     return HelperFlyObjects::contractRect(Rect::around(position() + amountPosition, {360, 180}), 0.8f, 0.8f);
 }
 
+void RewardNotificationNode::addToAutoReward(const UserCurrency& more) {
+    UserCurrency& owed = params.autoAddReward;
+    owed.coins += more.coins;
+    owed.gems += more.gems;
+    owed.bonusPoints += more.bonusPoints;
+    owed.boosts2x += more.boosts2x;
+    owed.boosts3x += more.boosts3x;
+    owed.boosts5x += more.boosts5x;
+    autoAddToUserCoinsReward();
+    autoAddToGemsReward();
+    autoAddToBonusPointsReward();
+    autoAddToBoostsReward();
+}
+
 void RewardNotificationNode::autoAddToUserCoinsReward() {
     HelperFlyCoins* helper = protocol->helperFlyCoins();
     if (!helper || params.autoAddReward.coins <= 0) return;

@@ -20,6 +20,9 @@ public:
     std::string getCurrentShareId() const { return params.shareId; }
     void resetCurrentShareId() { params.shareId.clear(); }
 
+    // Credits these as well, at once and as the popup credits its own part: with flying icons, or when it goes.
+    void addToAutoReward(const UserCurrency& more);
+
 private:
     void onDiscard() override;
 

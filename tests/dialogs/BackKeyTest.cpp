@@ -25,6 +25,7 @@
 #include "economy/LevelManager.h"
 #include "engine/Engine.h"
 #include "engine/headless/ScriptedHttp.h"
+#include "gameview/BoostsPanelNode.h"
 #include "gameview/RulesbookBarNode.h"
 #include "minigames/BonusGamePlayScene.h"
 #include "minigames/DoubleGameScene.h"
@@ -61,19 +62,21 @@ struct OnTop {
     std::function<void(Game&)> open;
     std::function<bool(const Game&)> isThere;
     Outcome outcome;
-    std::function<bool(const Game&)> staysBeneath = {}; // what the key must not close as well
+    std::function<bool(const Game&)> staysBeneath = {}; // what the key must not close as well, or the page it leads to
 };
 
 void PrintTo(const OnTop& onTop, std::ostream* out) {
     *out << onTop.name;
 }
 
-// Serves the box "a.custom" from these pages, one a request; the last stays.
-void serveBox(Game& game, std::vector<std::string> pages) {
-    const auto served = std::make_shared<std::size_t>(0);
-    game.http->responder = [&game, pages = std::move(pages), served](const HttpRequest& request) {
+// Serves the box "a.custom": its first page, and the page that "more" leads to, if any.
+void serveBox(Game& game, std::string first, std::string more = {}) {
+    game.http->responder = [&game, first = std::move(first), more = std::move(more)](const HttpRequest& request) {
         if (request.url.find("action=a.custom&") == std::string::npos) return game.askBackend(request);
-        const local::Json page = local::Json::parse(pages[std::min((*served)++, pages.size() - 1)]);
+        const std::string& form = request.form.value_or("");
+        const local::Form sealed(form);
+        const bool isMore = (sealed.has("pckd") ? sealed.text("pckd") : form).find("more") != std::string::npos;
+        const local::Json page = local::Json::parse(isMore ? more : first);
         const local::Json reply = local::Json::Object{{"status", "success"}, {"msgBoxContainer", page}};
         const std::string body = local::sign(reply, local::Keys::read(kDefaultSettings).response).dump();
         return HttpResponse{.succeeded = true, .status = 200, .body = body};
@@ -91,7 +94,7 @@ constexpr const char* kMoreBlock =
     R"({"leftOffset": 650, "width": 200, "height": 80, "title": "MORE", "action": 1, "actionUrl": "more"})";
 
 void serveBoxWithoutClose(Game& game) {
-    serveBox(game, {R"({"isHideCloseButton": true, "items": [{"width": 820}]})"});
+    serveBox(game, R"({"isHideCloseButton": true, "items": [{"width": 820}]})");
 }
 
 // A second close block in a later row, and a block that navigates in front of the first.
@@ -101,12 +104,21 @@ void serveBoxWithCloseBlocks(Game& game) {
     const std::string page = R"({"isHideCloseButton": true, "items": [{"width": 820, "height": 120, "blocks": [)" +
                              std::string(kCloseBlock) + ", " + back +
                              R"(]}, {"width": 820, "height": 120, "blocks": [)" + kCloseBlock + "]}]}";
-    serveBox(game, {page});
+    serveBox(game, page);
 }
 
 void serveSubPage(Game& game, const std::string& blocks) {
-    serveBox(game, {pageOf(std::string(kCloseBlock) + ", " + kMoreBlock), pageOf(blocks)});
+    serveBox(game, pageOf(std::string(kCloseBlock) + ", " + kMoreBlock), pageOf(blocks));
     tapForPage(game, "MORE");
+}
+
+// The first page, with both of its blocks, as the key takes the player back to it.
+bool isFirstPageThere(const Game& game) {
+    return game.shows("CLOSE") && game.shows("MORE");
+}
+
+bool isInboxThere(const Game& game) {
+    return game.shows("OPEN") && !game.shows("BACK");
 }
 
 void openLetter(Game& game) {
@@ -115,11 +127,18 @@ void openLetter(Game& game) {
     tapForPage(game, "OPEN");
 }
 
-void announce(bool isClosable) {
+void announce(bool isClosable, const UserCurrency& present = {}) {
     InAppNotificationStruct notification;
     notification.title = "News";
     notification.showCloseButton = isClosable;
+    notification.setRewards(present);
     InAppNotificationsManager::manager().showNotification(notification, false);
+}
+
+// A present with "COLLECT" and no close mark, as the server sends them.
+void announcePresent(Game& game) {
+    announce(false, {.coins = 500});
+    game.waitFor("News");
 }
 
 kGameplayId firstLockedMachine() {
@@ -236,14 +255,27 @@ const OnTop kOnTop[] = {
     {"NothingInTheLobby", kPlayer, [](Game&) {}, isLobbyThere, kStaysAndAsksToExit},
     {"Shop", kPlayer, [](Game& game) { openBox(game, "a.shop:coins"); }, isBoxThere, kTakesTheWayOut},
     {"BoxWithoutClose", kPlayer, serveBoxWithoutClose, isBoxThere, kStays},
-    {"LetterWithItsCloseBlock", kPlayer, openLetter, isBoxThere, kTakesTheWayOut},
+    {"LetterGoesBackToTheInbox", kPlayer, openLetter, isBoxThere, kStays, isInboxThere},
+    {"InboxThatALetterWentBackTo", kPlayer,
+     [](Game& game) {
+         openLetter(game);
+         tapForPage(game, "BACK");
+     },
+     isBoxThere, kTakesTheWayOut},
     {"BoxWithTwoCloseBlocksAndABackBlockInFront", kPlayer, serveBoxWithCloseBlocks, isBoxThere, kTakesTheWayOut},
-    {"SubPageWithACloseBlock", kPlayer, [](Game& game) { serveSubPage(game, kCloseBlock); }, isBoxThere,
-     kTakesTheWayOut},
-    {"SubPageWithoutClose", kPlayer, [](Game& game) { serveSubPage(game, kMoreBlock); }, isBoxThere, kStays},
+    {"SubPageWithACloseBlock", kPlayer, [](Game& game) { serveSubPage(game, kCloseBlock); }, isBoxThere, kStays,
+     isFirstPageThere},
+    {"SubPageWithoutClose", kPlayer, [](Game& game) { serveSubPage(game, kMoreBlock); }, isBoxThere, kStays,
+     isFirstPageThere},
+    {"SubPageWithTheBoxClose", kPlayer,
+     [](Game& game) {
+         serveBox(game, pageOf(std::string(kCloseBlock) + ", " + kMoreBlock), R"({"items": [{"width": 820}]})");
+         tapForPage(game, "MORE");
+     },
+     isBoxThere, kStays, isFirstPageThere},
     {"ShopOverABoxWithACloseBlock", kPlayer,
      [](Game& game) {
-         serveBox(game, {pageOf(kCloseBlock)});
+         serveBox(game, pageOf(kCloseBlock));
          openBox(game, "a.shop:coins");
          ASSERT_EQ(game.findAll<MsgBoxNode>().size(), 2u);
      },
@@ -346,7 +378,8 @@ const OnTop kOnTop[] = {
          game.waitFor("News");
      },
      isBannerThere, kTakesTheWayOut},
-    {"BannerThatStays", kPlayer,
+    {"BannerThatStays", kPlayer, announcePresent, isBannerThere, kTakesTheWayOut, isLobbyThere},
+    {"BannerWithNothingToPress", kPlayer,
      [](Game& game) {
          announce(false);
          game.waitFor("News");
@@ -387,6 +420,12 @@ const OnTop kOnTop[] = {
     {"BannerThatStaysOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);
+         announcePresent(game);
+     },
+     isBannerThere, kTakesTheWayOut, isOnAMachine},
+    {"BannerWithNothingToPressOnAMachine", kPlayer,
+     [](Game& game) {
+         openMachine(game);
          announce(false);
          game.waitFor("News");
      },
@@ -398,6 +437,13 @@ const OnTop kOnTop[] = {
          waitForPage(game);
      },
      isBoxThere, kTakesTheWayOut, isOnAMachine},
+    {"BoostsDrawerOnAMachine", kPlayer,
+     [](Game& game) {
+         openMachine(game);
+         game.tap("btn-boosts.png");
+         game.wait(1);
+     },
+     [](const Game& game) { return game.find<BoostsPanelNode>() != nullptr; }, kTakesTheWayOut, isOnAMachine},
     {"PaytableOnAMachine", kPlayer,
      [](Game& game) {
          openMachine(game);

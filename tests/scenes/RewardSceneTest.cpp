@@ -47,9 +47,51 @@ TEST_F(Reward, DoubleThenCollectAtOncePaysTheCoinsTwice) {
     EXPECT_EQ(game.gems(), 6);
     BareScene::open(game);
     EXPECT_EQ(game.coins(), 2000);
-    EXPECT_EQ(UserStoreManager::manager().getBoostCounts(kBoostType2x), 1);
+    EXPECT_EQ(UserStoreManager::manager().getBoostCounts(kBoostType2x), 2);
     EXPECT_EQ(UserStoreManager::manager().getBoostCounts(kBoostType3x), 0);
 }
+
+// How the level-up popup goes after its Double: whichever way, it has paid twice what it pays alone.
+struct AfterDouble {
+    const char* name;
+    std::function<void(Game&)> leave;
+};
+
+void PrintTo(const AfterDouble& way, std::ostream* out) {
+    *out << way.name;
+}
+
+const AfterDouble kAfterDouble[] = {
+    {"CollectOnceTheIconsHaveLanded",
+     [](Game& game) {
+         game.wait(kUntilButtons);
+         game.tap("Collect");
+     }},
+    {"CollectAtOnce", [](Game& game) { game.tap("Collect"); }},
+    {"BackKey", [](Game& game) { game.backKey(); }},
+    {"AnotherScene", [](Game& game) { BareScene::open(game); }},
+};
+
+class LevelUpDouble : public Reward, public testing::WithParamInterface<AfterDouble> {};
+
+TEST_P(LevelUpDouble, PaysEveryPartThatItShowsTwice) {
+    BareScene::open(game);
+    UserStoreManager::manager().setGemsAmount(10);
+    RewardManager::manager().setLevelUpRewards({.coins = 5000, .gems = 3, .bonusPoints = 5, .boosts5x = 1}, 2);
+    SceneManager::manager().runSceneRewardLevelUp();
+    game.wait(kUntilButtons);
+    game.tap("Double");
+    GetParam().leave(game);
+    BareScene::open(game);
+
+    EXPECT_EQ(game.coins(), 10'000);
+    EXPECT_EQ(game.gems(), 10 - 2 + 6);
+    EXPECT_EQ(game.bonusPoints(), 10);
+    EXPECT_EQ(UserStoreManager::manager().getBoostCounts(kBoostType5x), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelUpDouble, testing::ValuesIn(kAfterDouble),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Reward, ShownAndQueuedPopupsArePaidWhenTheStackIsReplaced) {
     BareScene::open(game);
