@@ -11,3 +11,14 @@ UserCurrency UserCurrency::operator*(float factor) const {
     return {coins * factor,   scaled(gems),     scaled(bonusPoints), scaled(boosts2x),
             scaled(boosts3x), scaled(boosts5x), scaled(cx)};
 }
+
+UserCurrency& UserCurrency::operator+=(const UserCurrency& more) {
+    coins += more.coins;
+    gems = saturatingAdd(gems, more.gems);
+    bonusPoints = saturatingAdd(bonusPoints, more.bonusPoints);
+    boosts2x = saturatingAdd(boosts2x, more.boosts2x);
+    boosts3x = saturatingAdd(boosts3x, more.boosts3x);
+    boosts5x = saturatingAdd(boosts5x, more.boosts5x);
+    cx = saturatingAdd(cx, more.cx);
+    return *this;
+}

@@ -20,6 +20,9 @@ struct UserCurrency {
 
     // Every part times the factor, truncated toward zero.
     UserCurrency operator*(float factor) const;
+    // Part by part, and no part wraps.
+    UserCurrency& operator+=(const UserCurrency& more);
+    UserCurrency operator+(const UserCurrency& more) const { return UserCurrency(*this) += more; }
 
     // No part is positive.
     constexpr bool isEmpty() const {

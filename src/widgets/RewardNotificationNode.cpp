@@ -380,13 +380,7 @@ Rect RewardNotificationNode::flightSource() const {
 }
 
 void RewardNotificationNode::addToAutoReward(const UserCurrency& more) {
-    UserCurrency& owed = params.autoAddReward;
-    owed.coins += more.coins;
-    owed.gems += more.gems;
-    owed.bonusPoints += more.bonusPoints;
-    owed.boosts2x += more.boosts2x;
-    owed.boosts3x += more.boosts3x;
-    owed.boosts5x += more.boosts5x;
+    params.autoAddReward += more;
     autoAddToUserCoinsReward();
     autoAddToGemsReward();
     autoAddToBonusPointsReward();

@@ -34,16 +34,6 @@ UserCurrency wallet() {
             .boosts5x = store.getBoostCounts(kBoostType5x)};
 }
 
-UserCurrency plus(UserCurrency sum, const UserCurrency& more) {
-    sum.coins += more.coins;
-    sum.gems += more.gems;
-    sum.bonusPoints += more.bonusPoints;
-    sum.boosts2x += more.boosts2x;
-    sum.boosts3x += more.boosts3x;
-    sum.boosts5x += more.boosts5x;
-    return sum;
-}
-
 // What the report says that the game gave, times the multiplier that the bar applied to it.
 UserCurrency reportedPrize(const Game::Fields& report) {
     const UserCurrency prize{.coins = UserMoney{std::stoll(report.at("bgcbrc"))},
@@ -65,7 +55,7 @@ UserCurrency expectPaidOnce(const Game& game, kBonusGameId id, const UserCurrenc
     EXPECT_GE(std::stof(reports[0].at("bgcmpu")), multiplier);
     const UserCurrency prize = reportedPrize(reports[0]);
     EXPECT_FALSE(prize.isEmpty());
-    EXPECT_EQ(wallet(), plus(before, prize));
+    EXPECT_EQ(wallet(), before + prize);
     return prize;
 }
 
@@ -258,7 +248,7 @@ TEST(BoughtBonusGame, CutShortGivesItsPriceBack) {
     game.wait(0.3);
     cut(game, kSceneDisconnect);
     EXPECT_TRUE(game.calls(kReport).empty());
-    EXPECT_EQ(wallet(), plus(before, {.bonusPoints = 40})); // the lobby would have taken it
+    EXPECT_EQ(wallet(), before + UserCurrency{.bonusPoints = 40}); // the lobby would have taken it
 }
 
 } // namespace
