@@ -7,6 +7,7 @@
 #include "app/AppConfig.h"
 #include "app/GameIds.h"
 #include "backend/Database.h"
+#include "backend/Seals.h"
 #include "common/Processes.h"
 #include "core/UserStoreManager.h"
 #include "engine/Files.h"
@@ -146,12 +147,12 @@ void videoReward(Game& game) {
 
 struct Flow {
     const char* name;
-    const char* action; // whose reply is lost: that of its first call whose form holds `fields`
+    const char* action; // whose reply is lost: that of its first call, or of the first that carries `field`
     void (*play)(Game&);
     Wallet gain;
     const char* tally;    // the backend's count of what it has granted
     GameSetup setup = {}; // for the first process, and the player's package and level for each
-    const char* fields = "";
+    const char* field = nullptr;
 };
 
 const Flow kFlows[] = {
@@ -160,8 +161,8 @@ const Flow kFlows[] = {
     {"PiggyBank", "a.transaction.confirm.piggy", piggyBankPurchase, {.coins = 300'000, .gems = 10}, "piggyBanks"},
     {"Deal", "a.transaction.confirm.deal", dealPurchase, {.coins = 1'000'000}, "deals"},
     {"Shop", "a.transaction.confirm.shop", shopPurchase, {.coins = 660'000}, "products"},
-    {"Quest", "a.quests", questClaim, {.coins = 35'000, .gems = 2, .bonusPoints = 20}, "quests", {}, "claim="},
-    {"Achievement", "a.achievements", achievementClaim, {.boosts3x = 5}, "achievements", {.level = 5}, "claim="},
+    {"Quest", "a.quests", questClaim, {.coins = 35'000, .gems = 2, .bonusPoints = 20}, "quests", {}, "claim"},
+    {"Achievement", "a.achievements", achievementClaim, {.boosts3x = 5}, "achievements", {.level = 5}, "claim"},
     {"Treasury",
      "a.treasury.collect",
      treasuryCollect,
@@ -207,12 +208,18 @@ private:
     TemporaryFolder folder;
 };
 
+// The fields of a request, out of their seal.
+local::Form fieldsOf(const HttpRequest& request) {
+    const local::Form body(request.form.value_or(""));
+    return body.has("pckd") ? local::Form(body.text("pckd")) : body;
+}
+
 // Withholds the reply of the flow's request, once the backend has acted on it.
 void loseFirstReply(Game& game, const Flow& flow) {
     game.http->responder = [&game, &flow, isLost = false](const HttpRequest& request) mutable {
         HttpResponse reply = game.askBackend(request);
         const bool isFlows = request.url.find("action=" + std::string(flow.action) + '&') != std::string::npos &&
-                             request.form.value_or("").find(flow.fields) != std::string::npos;
+                             (!flow.field || fieldsOf(request).has(flow.field));
         if (isLost || !isFlows) return reply;
         isLost = true;
         return HttpResponse{};
