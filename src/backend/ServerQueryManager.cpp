@@ -39,6 +39,13 @@ bool isOk(const HttpResponse& response) {
     return response.succeeded && response.status == kHttpOk;
 }
 
+// A client error that the request would get again however often it went. Not so a signature that a repeat makes
+// afresh (401, 403), nor a reply that asks to come again (408, 429).
+bool isRefusedForGood(const HttpResponse& response) {
+    constexpr long kCanPassLater[] = {401, 403, 408, 429};
+    return response.status / 100 == 4 && std::ranges::find(kCanPassLater, response.status) == std::end(kCanPassLater);
+}
+
 bool isInWritableDirectory(const std::string& path) {
     const std::string& directory = Engine::files().writablePath();
     return path.starts_with(directory) && WritableFile::pathOf(path.substr(directory.size())) == path;
@@ -112,7 +119,7 @@ bool ServerQueryManager::sendApiInit() {
 }
 
 bool ServerQueryManager::sendApiBase(const std::string& action, const std::string& params, ResponseCallback callback,
-                                     Release release) {
+                                     Release release, Release refused) {
     if (!initComplete) {
         refuseBeforeInit("ServerQueryManager::sendApiBase", action, callback);
         return false;
@@ -122,7 +129,8 @@ bool ServerQueryManager::sendApiBase(const std::string& action, const std::strin
                                        .sign = signReq,
                                        .verify = signResp,
                                        .callback = callback,
-                                       .release = std::move(release)});
+                                       .release = std::move(release),
+                                       .refused = std::move(refused)});
     if (!isSent && callback) callback(false, Document());
     return isSent;
 }
@@ -166,6 +174,8 @@ void ServerQueryManager::receive(const Request& request, const HttpResponse& res
     const Document outer = isOk(response) ? HelperJSON::parse(response.body) : Document();
     if (HelperJSON::getString(outer, "status") == "empty") {
         if (request.release) request.release();
+    } else if (request.refused && isRefusedForGood(response)) {
+        request.refused();
     } else if (!request.verify) {
         defResponseParser(request.action, outer.IsObject(), outer, request.callback);
     } else {

@@ -16,7 +16,8 @@ struct HttpResponse;
 // which it starts once the handshake has succeeded. It also downloads the pictures that the server names.
 //
 // Two kinds of reply answer no callback. One that orders a disconnect takes the caller's scene with it. One marked
-// "empty" is dropped unread, and runs the request's `release` instead, so that whoever waits can stop waiting.
+// "empty" is dropped unread, and runs the request's `release` instead, so that whoever waits can stop waiting. A
+// request sent with `refused` also has that run instead, on a refusal for good.
 class ServerQueryManager {
 public:
     using ResponseCallback = std::function<void(bool success, const rapidjson::Document& response)>;
@@ -32,9 +33,11 @@ public:
     // False when the handshake is done, is under way or has no address to go to.
     bool sendApiInit();
 
-    // `params` is form-encoded already. On false nothing was sent, and the callback has heard failure, once.
+    // `params` is form-encoded already. On false nothing was sent, and the callback has heard failure, once. If
+    // `refused` is given, it runs in place of the callback when the backend refuses the request for good, with a status
+    // that a repeat would get again.
     bool sendApiBase(const std::string& action, const std::string& params, ResponseCallback callback = {},
-                     Release release = {});
+                     Release release = {}, Release refused = {});
     bool sendApiLog(const std::string& action, const std::string& params);
 
     // Queues a download, unless the file is there. `path` is absolute; one outside the writable directory is refused.
@@ -53,6 +56,7 @@ private:
         bool verify = false;
         ResponseCallback callback = {};
         Release release = {};
+        Release refused = {};
     };
 
     ServerQueryManager();

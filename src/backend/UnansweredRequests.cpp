@@ -89,8 +89,14 @@ void UnansweredRequests::post(const Entry& entry, Answer onAnswer) {
         onAnswer(success && forget(id), reply);
     };
     const auto release = [settle] { settle(false, Value()); };
+    // A refusal for good is an answer too, and nothing was granted.
+    const auto refused = [this, id = entry.id, onAnswer] {
+        inFlight.erase(id);
+        forget(id);
+        onAnswer(false, Value());
+    };
     const std::string params = Form().append(entry.params).add(kIdField, entry.id).text();
-    ServerQueryManager::manager().sendApiBase(entry.action, params, settle, release);
+    ServerQueryManager::manager().sendApiBase(entry.action, params, settle, release, refused);
 }
 
 // Unique to this install: its counter is stored, and the clock tells a reinstalled game's ids from the old ones.

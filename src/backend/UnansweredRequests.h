@@ -10,7 +10,8 @@
 #include "core/UserCurrency.h"
 
 // The requests that move the wallet, each kept in the settings store from before it is sent until a reply has come, so
-// that neither a lost reply nor a process that ends meanwhile loses what the backend has granted. One that is still
+// that neither a lost reply nor a process that ends meanwhile loses what the backend has granted. A refusal that a
+// repeat would get again (an unknown action, say) ends the keeping too, as nothing was granted. One that is still
 // unanswered goes again at the next state sync, after the handshake and on a return from the background. A repeat
 // carries the id of the first sending, and the backend answers it with what it answered then, so nothing is granted
 // twice.
@@ -36,8 +37,9 @@ public:
     void resetManagerData();
 
     // Sends a request, keeping it until it is answered. `due` is what a grant on status gives. `onAnswer` is called
-    // once, as `sendApiBase` calls back. It hears failure when the reply is lost, and the request stays kept; and also
-    // when a repeat has been answered first, so that the grant is not credited twice.
+    // once, as `sendApiBase` calls back. It hears failure when the reply is lost, and the request stays kept; when the
+    // backend refuses it for good, and it goes; and also when a repeat has been answered first, so that the grant is
+    // not credited twice.
     void send(const std::string& action, const std::string& params, kGrant grant, const UserCurrency& due,
               Answer onAnswer);
 

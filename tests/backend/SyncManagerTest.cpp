@@ -2,6 +2,7 @@
 #include "backend/HelperLogic.h"
 #include "backend/MsgBoxContainer.h"
 #include "backend/SyncManager.h"
+#include "backend/UnansweredRequests.h"
 #include "platform/FacebookGatewayListener.h"
 #include "slot/ModelLevel.h"
 #include "slot/SequenceGenParams.h"
@@ -66,6 +67,24 @@ TEST_F(SyncCalls, ATransactionNeedsBothItsStatusAndRewardsAndCreditsNothing) {
         EXPECT_THAT(results, ElementsAre(Pair(coins > 0, coins))) << response;
     }
     EXPECT_EQ(wallet().getCoinsAmount(), 200000);
+}
+
+// A refusal that a repeat would get again is an answer, which granted nothing; after any other failure the request is
+// kept, and goes again.
+TEST_F(SyncCalls, OnlyARefusalForGoodEndsTheRepeats) {
+    const std::pair<long, bool> cases[] = {{400, false}, {404, false}, {0, true},   {403, true},
+                                           {408, true},  {429, true},  {500, true}, {503, true}};
+    for (const auto& [status, isRepeated] : cases) {
+        std::vector<bool> results;
+        sync.syncTreasuryCollect(kGameplayPellimar,
+                                 [&](bool success, const UserCurrency&) { results.push_back(success); });
+        respond({.status = status});
+        EXPECT_THAT(results, ElementsAre(false)) << status;
+        UnansweredRequests::manager().resend();
+        EXPECT_EQ(action(), isRepeated ? "a.treasury.collect" : "") << status;
+        if (isRepeated) reply("{}");
+    }
+    EXPECT_THAT(screens->notes, IsEmpty());
 }
 
 TEST_F(SyncCalls, AMissingCallbackIsABrokenContract) {

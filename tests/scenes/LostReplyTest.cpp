@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "app/AppConfig.h"
+#include "app/GameIds.h"
 #include "backend/Database.h"
+#include "backend/Seals.h"
 #include "common/Processes.h"
+#include "core/UserStoreManager.h"
 #include "engine/Files.h"
 #include "engine/drivers/SqliteStore.h"
 #include "engine/headless/ScriptedHttp.h"
 #include "platform/StoreKitGateway.h"
+#include "scenes/MainMenuScene.h"
 #include "support/MessageBox.h"
 #include "support/PlayedHost.h"
 #include "support/Popups.h"
@@ -24,22 +29,48 @@ constexpr double kBackgroundSeconds = 1;
 constexpr double kSettleSeconds = 4;
 constexpr double kMoreThanASyncAfterAFailure = 20;
 
+constexpr const char* kClose = "ui-msgbox/button-close.png";
+
 struct Wallet {
     std::int64_t coins = 0;
     int gems = 0;
     int bonusPoints = 0;
+    int boosts2x = 0;
+    int boosts3x = 0;
+    int boosts5x = 0;
 
     bool operator==(const Wallet&) const = default;
+
+    Wallet operator+(const Wallet& gain) const {
+        return {coins + gain.coins,       gems + gain.gems,         bonusPoints + gain.bonusPoints,
+                boosts2x + gain.boosts2x, boosts3x + gain.boosts3x, boosts5x + gain.boosts5x};
+    }
 };
 
 void PrintTo(const Wallet& wallet, std::ostream* out) {
-    *out << testing::PrintToString(std::tuple(wallet.coins, wallet.gems, wallet.bonusPoints));
+    *out << testing::PrintToString(
+        std::tuple(wallet.coins, wallet.gems, wallet.bonusPoints, wallet.boosts2x, wallet.boosts3x, wallet.boosts5x));
 }
 
-constexpr Wallet kStart{.coins = 100'000, .gems = 20, .bonusPoints = 50};
+// The boosts are those of a new player.
+constexpr Wallet kStart{.coins = 100'000, .gems = 20, .bonusPoints = 50, .boosts2x = 5, .boosts3x = 3, .boosts5x = 2};
 
 Wallet walletOf(const Game& game) {
-    return {game.coins(), game.gems(), game.bonusPoints()};
+    const UserStoreManager& store = UserStoreManager::manager();
+    return {game.coins(),
+            game.gems(),
+            game.bonusPoints(),
+            store.getBoostCounts(kBoostType2x),
+            store.getBoostCounts(kBoostType3x),
+            store.getBoostCounts(kBoostType5x)};
+}
+
+// The store takes a second.
+void storeTakesASecond(Game& game) {
+    game.host->methods["payForProduct"] = [&game](const PlayedHost::Arguments&) {
+        game.host->later(1, [] { StoreKitGateway::gateway().notifyPurchaseDidSuccessComplete(); });
+        return "SUCCESS";
+    };
 }
 
 void dailyGift(Game& game) {
@@ -53,29 +84,92 @@ void coinsGift(Game& game) {
     game.tapAt(game.findAll<StdButtonNode>().at(2)->toWorld({})); // the leftmost
 }
 
-// The store takes a second.
 void piggyBankPurchase(Game& game) {
-    game.host->methods["payForProduct"] = [&game](const PlayedHost::Arguments&) {
-        game.host->later(1, [] { StoreKitGateway::gateway().notifyPurchaseDidSuccessComplete(); });
-        return "SUCCESS";
-    };
+    storeTakesASecond(game);
     openPiggyBank(game);
     game.tap("$2.99");
 }
 
+void dealPurchase(Game& game) {
+    storeTakesASecond(game);
+    openDeal(game);
+    game.tap("$1.99");
+}
+
+void shopPurchase(Game& game) {
+    storeTakesASecond(game);
+    openBox(game, "a.shop:coins");
+    game.tap("$2.99");
+}
+
+// The due one comes first.
+void claimFirstDue(Game& game, const std::string& box) {
+    openBox(game, box);
+    game.tap(*game.findAll("COLLECT").back());
+}
+
+// Three gifts make the quest due.
+void questClaim(Game& game) {
+    openBox(game, "a.gifts");
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        game.tapAt(game.findAll<StdButtonNode>().at(2 - slot)->toWorld({}));
+        collectRewardScene(game);
+        waitForPage(game);
+    }
+    game.tap(kClose);
+    claimFirstDue(game, "a.quests");
+}
+
+// The player's level is that of an achievement.
+void achievementClaim(Game& game) {
+    claimFirstDue(game, "a.achievements");
+}
+
+// From the icon of another of the house's games, which is installed.
+void treasuryCollect(Game& game) {
+    game.host->methods["isAppInstalledBySchemeId"] = [](const PlayedHost::Arguments& arguments) {
+        const bool isOther = arguments.at(0) == AppConfig::cfg().getAppSchemeId(kGameplayQuenvath);
+        return isOther ? std::optional<std::string>{"1"} : std::nullopt;
+    };
+    game.waitForScene<MainMenuScene>();
+    game.wait(2);
+    game.swipe({1200, 400}, {100, 400});
+    game.wait(2);
+    game.tap("button-back.png");
+}
+
+// Until the video has played and the backend has been told.
+void videoReward(Game& game) {
+    openBox(game, "a.gifts");
+    game.tap("WATCH");
+    game.waitUntil("the video", [&] { return !game.calls("a.transaction.confirm.rwvideo").empty(); });
+}
+
 struct Flow {
     const char* name;
-    const char* action; // whose reply is lost
+    const char* action; // whose reply is lost: that of its first call, or of the first that carries `field`
     void (*play)(Game&);
     Wallet gain;
-    const char* tally; // the backend's count of what it has granted
-    bool showsPopups = false;
+    const char* tally;    // the backend's count of what it has granted
+    GameSetup setup = {}; // for the first process, and the player's package and level for each
+    const char* field = nullptr;
 };
 
 const Flow kFlows[] = {
-    {"DailyGift", "a.gift.collect", dailyGift, {.coins = 5'000}, "gift:501:collected", true},
+    {"DailyGift", "a.gift.collect", dailyGift, {.coins = 5'000}, "gift:501:collected", {.showsPopups = true}},
     {"CoinsGift", "a.gift.collect", coinsGift, {.coins = 25'000}, "gift:502:collected"},
     {"PiggyBank", "a.transaction.confirm.piggy", piggyBankPurchase, {.coins = 300'000, .gems = 10}, "piggyBanks"},
+    {"Deal", "a.transaction.confirm.deal", dealPurchase, {.coins = 1'000'000}, "deals"},
+    {"Shop", "a.transaction.confirm.shop", shopPurchase, {.coins = 660'000}, "products"},
+    {"Quest", "a.quests", questClaim, {.coins = 35'000, .gems = 2, .bonusPoints = 20}, "quests", {}, "claim"},
+    {"Achievement", "a.achievements", achievementClaim, {.boosts3x = 5}, "achievements", {.level = 5}, "claim"},
+    {"Treasury",
+     "a.treasury.collect",
+     treasuryCollect,
+     {.coins = 50'000},
+     "treasuries",
+     {.package = "com.tarvol.velmaro", .skipsLoader = false}},
+    {"Video", "a.transaction.confirm.rwvideo", videoReward, {.coins = 10'000}, "videos"},
 };
 
 enum class Loss { kNone, kUntilNextSync, kUntilRestart, kUntilForeground };
@@ -94,9 +188,9 @@ void PrintTo(const Row& row, std::ostream* out) {
 class Disk {
 public:
     GameSetup setup(const Flow& flow, bool isFirst) const {
-        GameSetup setup{.showsPopups = flow.showsPopups && isFirst,
-                        .store = std::make_shared<SqliteStore>(folder / "settings"),
-                        .backendDatabase = folder / "players"};
+        GameSetup setup = isFirst ? flow.setup : GameSetup{.level = flow.setup.level, .package = flow.setup.package};
+        setup.store = std::make_shared<SqliteStore>(folder / "settings");
+        setup.backendDatabase = folder / "players";
         if (isFirst) {
             setup.coins = kStart.coins;
             setup.gems = kStart.gems;
@@ -114,11 +208,19 @@ private:
     TemporaryFolder folder;
 };
 
-// Withholds the first reply of the action, once the backend has acted on it.
-void loseFirstReply(Game& game, const std::string& action) {
-    game.http->responder = [&game, action, isLost = false](const HttpRequest& request) mutable {
+// The fields of a request, out of their seal.
+local::Form fieldsOf(const HttpRequest& request) {
+    const local::Form body(request.form.value_or(""));
+    return body.has("pckd") ? local::Form(body.text("pckd")) : body;
+}
+
+// Withholds the reply of the flow's request, once the backend has acted on it.
+void loseFirstReply(Game& game, const Flow& flow) {
+    game.http->responder = [&game, &flow, isLost = false](const HttpRequest& request) mutable {
         HttpResponse reply = game.askBackend(request);
-        if (isLost || request.url.find("action=" + action + '&') == std::string::npos) return reply;
+        const bool isFlows = request.url.find("action=" + std::string(flow.action) + '&') != std::string::npos &&
+                             (!flow.field || fieldsOf(request).has(flow.field));
+        if (isLost || !isFlows) return reply;
         isLost = true;
         return HttpResponse{};
     };
@@ -139,7 +241,7 @@ TEST_P(LostReply, IsGrantedOnceAndReachesTheWallet) {
     const auto& [flow, loss] = GetParam();
     Disk disk;
     const auto playFirst = [&](Game& game) {
-        if (loss != Loss::kNone) loseFirstReply(game, flow.action);
+        if (loss != Loss::kNone) loseFirstReply(game, flow);
         flow.play(game);
         game.wait(kFlowSeconds);
     };
@@ -165,9 +267,7 @@ TEST_P(LostReply, IsGrantedOnceAndReachesTheWallet) {
     }
     settle(*game, kSettleSeconds);
 
-    const Wallet due{kStart.coins + flow.gain.coins, kStart.gems + flow.gain.gems,
-                     kStart.bonusPoints + flow.gain.bonusPoints};
-    EXPECT_EQ(walletOf(*game), due);
+    EXPECT_EQ(walletOf(*game), kStart + flow.gain);
     EXPECT_EQ(disk.tally(flow.tally), 1);
 }
 

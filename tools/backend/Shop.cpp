@@ -64,7 +64,9 @@ Json page(Call& call) {
 }
 
 Json confirmProduct(Call& call) {
-    return confirmation(chosen(call, "products", "iapInnerId")["rewards"]);
+    const Json rewards = chosen(call, "products", "iapInnerId")["rewards"];
+    if (rewards.isSet()) call.player.count("products");
+    return confirmation(rewards);
 }
 
 Json confirmExchange(Call& call) {
@@ -76,7 +78,9 @@ Json confirmExchange(Call& call) {
 }
 
 Json confirmVideo(Call& call) {
-    return confirmation(chosen(call, "videos", "rwvTransactionId")["rewards"]);
+    const Json rewards = chosen(call, "videos", "rwvTransactionId")["rewards"];
+    if (rewards.isSet()) call.player.count("videos");
+    return confirmation(rewards);
 }
 
 Json dealSections(const Call& call) {
@@ -90,7 +94,10 @@ Json confirmDeal(Call& call) {
     // A deal that ran out while the player was paying for it is still honoured.
     const std::string id = call.form.text("iapDealId");
     const Json deal = call.content.expand("deals").find("id", id.substr(0, id.rfind('.')));
-    if (deal.isSet()) call.player.set("dealBought", id);
+    if (deal.isSet()) {
+        call.player.set("dealBought", id);
+        call.player.count("deals");
+    }
     return confirmation(deal["rewards"]).with(dealSections(call));
 }
 
@@ -139,6 +146,7 @@ Json collectTreasury(Call& call) {
     if (!entry.isSet()) return treasurySection(call);
 
     call.player.set(treasuryFact(entry), call.now);
+    call.player.count("treasuries");
     return Json::Object{{"treasuryCollectReward", entry["rw"]}};
 }
 
