@@ -114,24 +114,13 @@ protected:
         for (const SlotWinSpecialStruct& special : spin.winSpecials) {
             const SlotSpecialRuleStruct& rule = special.rule;
             if (rule.action == kSpecialWinActionExperience) {
-                const int symbols = countSymbols(rule.symbolId);
-                due.experience += rewards.experienceOnGameplayForSlotMachineSymbol(totalBet, kMachine) * symbols;
+                due.experience += rewards.experienceOnGameplayForSlotMachineSymbol(totalBet, kMachine) * rule.count;
             }
             if (rule.action == kSpecialWinActionBoost) --due.boosts;
             if (rule.action == kSpecialWinActionCollectionItem) ++due.items, ++due.itemReports;
             if (rule.action == kSpecialWinActionFreeSpins) due.freeSpins += rule.parameter, due.multiplier = rule.value;
         }
         return due;
-    }
-
-    int countSymbols(SymbolId id) const {
-        const ModelLevel& model = machine.model();
-        int count = 0;
-        for (int col = 0; col < model.logic_slotColsCount; ++col) {
-            for (int row = 0; row < model.logic_slotRowsCount; ++row)
-                count += model.getSymbolIdAtPosition(col, row, false) == id;
-        }
-        return count;
     }
 
     bool hasSpecial(kSpecialWinAction action) const { return machine.model().state_isHasWinSpecialAction(action); }
