@@ -150,6 +150,7 @@ private:
     void settleUnopenedBonusGames();
     static void presentFreeSpinsWinsIfRequired();
     bool specialActionFreeSpinsDidComplete(RewardNotificationNode* popup, const RewardResultStruct& result);
+    bool specialActionFreeSpinsDidDouble(RewardNotificationNode* popup, const RewardResultStruct& result);
     bool specialActionBonusGamesNeedToStartGame(RewardNotificationNode* popup, const RewardResultStruct& result);
     bool specialActionDefaultCloseAndContinue(RewardNotificationNode* popup, const RewardResultStruct& result);
 
@@ -186,5 +187,6 @@ private:
     bool isWinCredited = true; // the opening grid pays nothing
     bool isAbandoned = false;
     FrontSpecial front = FrontSpecial::kCelebrating;
+    int freeSpinsPresented = 0; // by the popup of the front special, doubled once the player has paid for it
     Decided decided{.boost = {}};
 };

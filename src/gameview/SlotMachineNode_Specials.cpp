@@ -126,8 +126,13 @@ void SlotMachineNode::presentFreeSpins(int count, int multiplier) {
         .reward = {.cx = count},
         .buttonCollect = collectButton("Collect", this, &SlotMachineNode::specialActionFreeSpinsDidComplete,
                                        countdown(kPopupCountdown)),
-        .buttonDouble = {.visible = true, .caption = "Double", .value = doublePrice},
+        .buttonDouble = {.visible = true,
+                         .caption = "Double",
+                         .callback = std::bind_front(&SlotMachineNode::specialActionFreeSpinsDidDouble, this),
+                         .value = doublePrice},
     });
+    front = FrontSpecial::kPresented;
+    freeSpinsPresented = count;
 }
 
 void SlotMachineNode::presentBonusGame(int points, int level) {
@@ -174,8 +179,8 @@ void SlotMachineNode::presentCollectionItem() {
 
 // What the show has not yet given is given here, unseen and without drawing, as the player leaves: the boost multiplies
 // the win that is still to be paid and uses its token, the stars' experience counts, the item is counted and reported,
-// and free spins won and played are kept for the player's return to this machine. The bonus game and the jackpot are
-// settled on their own.
+// and free spins won (as many as their popup shows, if it is up) and played are kept for the player's return to this
+// machine. The bonus game and the jackpot are settled on their own.
 void SlotMachineNode::settleUnshownSpecials() {
     LastSpinEventParamsStruct& spin = model->state_lastSpin;
     SpellbookManager& spellbook = SpellbookManager::manager();
@@ -190,7 +195,8 @@ void SlotMachineNode::settleUnshownSpecials() {
         const SlotSpecialRuleStruct& rule = special->rule;
         switch (rule.action) {
             case kSpecialWinActionFreeSpins:
-                left.freeSpinsWon += rule.parameter;
+                left.freeSpinsWon +=
+                    special == unshown && front == FrontSpecial::kPresented ? freeSpinsPresented : rule.parameter;
                 left.multiplier = rule.value;
                 break;
             case kSpecialWinActionExperience:
@@ -286,6 +292,13 @@ bool SlotMachineNode::specialActionFreeSpinsDidComplete(RewardNotificationNode* 
     SpellbookManager::manager().incFreeSpinsCount(result.reward.cx);
     front = FrontSpecial::kSettled;
     return specialActionDefaultCloseAndContinue(popup, result);
+}
+
+// The gems are paid by now, and the popup doubles what it shows as this answers.
+bool SlotMachineNode::specialActionFreeSpinsDidDouble(RewardNotificationNode* /*popup*/,
+                                                      const RewardResultStruct& result) {
+    freeSpinsPresented = result.reward.cx * 2;
+    return true;
 }
 
 bool SlotMachineNode::specialActionBonusGamesNeedToStartGame(RewardNotificationNode* popup,

@@ -19,7 +19,7 @@
 
 namespace {
 
-const GameSetup kVeteran{.coins = 5'000'000'000, .level = 300};
+const GameSetup kVeteran{.coins = 5'000'000'000, .gems = 500, .level = 300};
 constexpr kGameplayId kMachine = kGameplayQuenvath;
 constexpr const char* kItemFound = "a.item.found:1";
 
@@ -30,6 +30,7 @@ enum Way : int { kClose, kBackKey, kDisconnect, kAnotherMachine };
 // What the player has from the spin once it is over and the machine is open again.
 struct Given {
     std::int64_t coins = 0;
+    int gems = 0;
     std::int64_t experience = 0;
     int boosts = 0;
     int items = 0;
@@ -41,22 +42,24 @@ struct Given {
 };
 
 void PrintTo(const Given& given, std::ostream* out) {
-    *out << "coins " << given.coins << ", experience " << given.experience << ", 3x boosts " << given.boosts
-         << ", items " << given.items << " reported " << given.itemReports << " times, free spins " << given.freeSpins
-         << " at x" << given.multiplier;
+    *out << "coins " << given.coins << ", gems " << given.gems << ", experience " << given.experience << ", 3x boosts "
+         << given.boosts << ", items " << given.items << " reported " << given.itemReports << " times, free spins "
+         << given.freeSpins << " at x" << given.multiplier;
 }
 
 struct Row {
     Special special;
     Moment moment;
     Way way;
+    bool doubles = false; // the player pays for twice the free spins on their popup
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
     static const char* const kSpecials[] = {"Experience", "Boost", "Item", "FreeSpins"};
     static const char* const kMoments[] = {"PlayedOut", "ReelsTurning", "Celebrating", "Acting"};
     static const char* const kWays[] = {"Close", "BackKey", "Disconnect", "AnotherMachine"};
-    *out << kSpecials[row.special] << "_" << kMoments[row.moment] << "_" << kWays[row.way];
+    *out << kSpecials[row.special] << (row.doubles ? "Doubled" : "") << "_" << kMoments[row.moment] << "_"
+         << kWays[row.way];
 }
 
 UserStoreManager& wallet() {
@@ -94,6 +97,7 @@ protected:
 
     Given now() const {
         return {.coins = game.coins(),
+                .gems = game.gems(),
                 .experience = PlexoraBasicGateway::gateway().getLevelExperience(),
                 .boosts = wallet().getBoostCounts(kBoostType3x),
                 .items = wallet().getUserWinCollectionItemsCount(),
@@ -172,11 +176,19 @@ TEST_P(LeavingASpin, GivesWhatThePlayedOutShowGives) {
 
     const Given before = now();
     machine.spin(grid);
-    const Given due = dueAfter(before, machine.totalBet());
+    Given due = dueAfter(before, machine.totalBet());
     static constexpr kSpecialWinAction kActions[] = {kSpecialWinActionExperience, kSpecialWinActionBoost,
                                                      kSpecialWinActionCollectionItem, kSpecialWinActionFreeSpins};
     ASSERT_TRUE(hasSpecial(kActions[row.special]));
 
+    if (row.doubles) {
+        awaitMoment(row.special, kActing);
+        const int gems = game.gems();
+        game.tap("Double");
+        game.waitUntil("the gems paid", [&] { return game.gems() < gems; });
+        due.gems -= gems - game.gems();
+        due.freeSpins += machine.model().state_lastSpin.winSpecials.front().rule.parameter;
+    }
     awaitMoment(row.special, row.moment);
     leave(row.moment == kPlayedOut ? kClose : row.way);
     game.openMachine(kMachine);
@@ -196,6 +208,10 @@ std::vector<Row> rows() {
         all.push_back({special, kReelsTurning, kDisconnect});
         all.push_back({special, last, kAnotherMachine});
     }
+    // The back key on the popup collects what it shows.
+    all.push_back({kFreeSpins, kPlayedOut, kClose, true});
+    for (const Way way : {kClose, kBackKey, kDisconnect, kAnotherMachine})
+        all.push_back({kFreeSpins, kActing, way, true});
     return all;
 }
 
