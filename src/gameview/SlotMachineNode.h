@@ -184,7 +184,8 @@ private:
     unsigned winSoundId = 0;
     bool isSoundsMuted = false;
     bool isAllLinesShown = false;
-    bool isWinCredited = true; // the opening grid pays nothing
+    bool hasSpun = false;      // the opening grid is no spin, and gives nothing however it is left
+    bool isWinCredited = true; // likewise
     bool isAbandoned = false;
     FrontSpecial front = FrontSpecial::kCelebrating;
     int freeSpinsPresented = 0; // by the popup of the front special, doubled once the player has paid for it

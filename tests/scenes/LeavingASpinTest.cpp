@@ -10,6 +10,7 @@
 #include "core/WritableFile.h"
 #include "gameview/FlyObjects.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/RewardScene.h"
 #include "scenes/SceneManager.h"
 #include "slot/RewardManager.h"
 #include "slot/ServerWinSequenceStruct.h"
@@ -81,6 +82,24 @@ void offerItem(const std::string& grid) {
     SpinSequenceManager::manager().serverWinSequences_addRule(item);
 }
 
+// Leaves the machine on stage in the way given.
+void leave(Game& game, Way way) {
+    const Scene* machineScene = game.scene();
+    switch (way) {
+        case kClose: game.tap("ui-topbar/btn-close.png"); break;
+        case kBackKey:
+            game.backKey();
+            game.wait(1);
+            // A popup takes the key as its own button, and then the top bar's close leaves.
+            if (game.scene() == machineScene) game.tap("ui-topbar/btn-close.png");
+            break;
+        case kDisconnect: SceneManager::manager().runSceneDisconnect(); break;
+        case kAnotherMachine: SceneManager::manager().runSceneGameplay(kGameplayDrovask); break;
+    }
+    game.wait(3);
+    ASSERT_NE(game.scene(), machineScene) << "still on the machine";
+}
+
 class LeavingASpin : public testing::TestWithParam<Row> {
 protected:
     LeavingASpin() { machine.model().state_betValue = machine.model().betValue_getMax(); }
@@ -146,25 +165,8 @@ protected:
         }
     }
 
-    void leave(Way way) {
-        switch (way) {
-            case kClose: game.tap("ui-topbar/btn-close.png"); break;
-            case kBackKey:
-                game.backKey();
-                game.wait(1);
-                // A popup takes the key as its own button, and then the top bar's close leaves.
-                if (game.scene() == machineScene) game.tap("ui-topbar/btn-close.png");
-                break;
-            case kDisconnect: SceneManager::manager().runSceneDisconnect(); break;
-            case kAnotherMachine: SceneManager::manager().runSceneGameplay(kGameplayDrovask); break;
-        }
-        game.wait(3);
-        ASSERT_NE(game.scene(), machineScene) << "still on the machine";
-    }
-
     Game game{kVeteran};
     Machine machine{game, kMachine};
-    const Scene* machineScene = game.scene();
 };
 
 TEST_P(LeavingASpin, GivesWhatThePlayedOutShowGives) {
@@ -190,7 +192,7 @@ TEST_P(LeavingASpin, GivesWhatThePlayedOutShowGives) {
         due.freeSpins += machine.model().state_lastSpin.winSpecials.front().rule.parameter;
     }
     awaitMoment(row.special, row.moment);
-    leave(row.moment == kPlayedOut ? kClose : row.way);
+    leave(game, row.moment == kPlayedOut ? kClose : row.way);
     game.openMachine(kMachine);
     EXPECT_EQ(now(), due);
 }
@@ -216,5 +218,108 @@ std::vector<Row> rows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gameplay, LeavingASpin, testing::ValuesIn(rows()), testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+// A spin of a run of free spins that the player leaves as the reels turn, or as its line shows, and the run that is
+// left when the player is back on its machine.
+struct RunRow {
+    kGameplayId machine;
+    int spinsLeft; // as the spin starts
+    Moment moment;
+    Way way;
+};
+
+void PrintTo(const RunRow& row, std::ostream* out) {
+    *out << (row.machine == kGameplayPellimar ? "Pellimar" : "Yulbrand") << row.spinsLeft << "_";
+    PrintTo(Row{kFreeSpins, row.moment, row.way}, out);
+}
+
+struct FreeSpinsRun {
+    std::int64_t coins = 0;
+    int spins = 0;
+    int multiplier = 1;
+    std::int64_t wins = 0;
+
+    bool operator==(const FreeSpinsRun&) const = default;
+};
+
+void PrintTo(const FreeSpinsRun& run, std::ostream* out) {
+    *out << "coins " << run.coins << ", " << run.spins << " free spins at x" << run.multiplier << " that have won "
+         << run.wins;
+}
+
+class LeavingAFreeSpin : public testing::TestWithParam<RunRow> {
+protected:
+    FreeSpinsRun now() const {
+        const SpellbookManager& spellbook = SpellbookManager::manager();
+        return {.coins = game.coins(),
+                .spins = spellbook.getFreeSpinsCount(),
+                .multiplier = spellbook.getFreeSpinsMultiplier(),
+                .wins = spellbook.getFreeSpinsWins().value};
+    }
+
+    Game game{{.gems = 50}};
+};
+
+// As a new player would: the run is won, a spin of it has won, and the player has raised its multiplier.
+TEST_P(LeavingAFreeSpin, KeepsTheRunForItsMachineAsThePlayedOutShowLeavesIt) {
+    const RunRow row = GetParam();
+    Machine machine{game, row.machine};
+    machine.spin(machine.gridFor(kSpecialWinActionFreeSpins));
+    machine.playOut();
+    ASSERT_EQ(now().spins, row.spinsLeft + 1);
+    machine.spin(machine.winningGrid());
+    machine.playOut();
+    game.tap("btn-multiplier.png");
+    game.wait(1);
+    const FreeSpinsRun before = now();
+    ASSERT_EQ(before.spins, row.spinsLeft);
+    ASSERT_EQ(before.multiplier, 2);
+    ASSERT_GT(before.wins, 0);
+
+    machine.spin(machine.winningGrid());
+    const std::int64_t win = machine.model().state_lastSpin.totalWin.value;
+    ASSERT_GT(win, 0);
+    const FreeSpinsRun due{
+        .coins = before.coins + win, .spins = before.spins - 1, .multiplier = 2, .wins = before.wins + win};
+    if (row.moment == kPlayedOut) machine.playOut();
+    if (row.moment == kActing) machine.waitFor(SlotMachineNode::kStateShowingOneLine);
+    leave(game, row.moment == kPlayedOut ? kClose : row.way);
+
+    // They never carry over to another machine.
+    game.openMachine(kGameplayVelmaro);
+    EXPECT_EQ(now().spins, 0);
+    EXPECT_EQ(now().multiplier, 1);
+    game.openMachine(row.machine);
+    EXPECT_EQ(now(), due);
+
+    // The rest of the run wins nothing, and its winnings are summed up as it ends.
+    Machine back{game, row.machine};
+    for (int left = due.spins; left > 1; --left) {
+        back.spin(back.losingGrid());
+        back.playOut();
+    }
+    EXPECT_EQ(now().wins, due.wins);
+    back.spin(back.losingGrid());
+    game.waitForScene<RewardScene>();
+    EXPECT_EQ(now().spins, 0);
+}
+
+std::vector<RunRow> runRows() {
+    std::vector<RunRow> all;
+    for (const auto& [machine, spinsLeft] : {std::pair{kGameplayPellimar, 4}, std::pair{kGameplayYulbrand, 9}}) {
+        all.push_back({machine, spinsLeft, kPlayedOut, kClose});
+        for (const Way way : {kClose, kBackKey, kDisconnect, kAnotherMachine}) {
+            all.push_back({machine, spinsLeft, kReelsTurning, way});
+        }
+        all.push_back({machine, spinsLeft, kActing, kClose});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gameplay, LeavingAFreeSpin, testing::ValuesIn(runRows()), testing::PrintToStringParamName());
 
 } // namespace
