@@ -10,6 +10,7 @@
 #include "core/WritableFile.h"
 #include "gameview/FlyObjects.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/RewardLevelUpScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SceneManager.h"
 #include "slot/RewardManager.h"
@@ -321,5 +322,57 @@ std::vector<RunRow> runRows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gameplay, LeavingAFreeSpin, testing::ValuesIn(runRows()), testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+// All the experience that the player has gained, over the levels.
+std::int64_t experienceSoFar() {
+    const PlexoraBasicGateway& levels = PlexoraBasicGateway::gateway();
+    std::int64_t experience = levels.getLevelExperience();
+    for (int level = 1; level < levels.getLevel(); ++level) experience += levels.getLimitExperienceForLevel(level);
+    return experience;
+}
+
+class LeavingForANewMachine : public testing::TestWithParam<const char*> {};
+
+// The bet's stars reach the level that opens a machine, and the player takes it at once or later.
+TEST_P(LeavingForANewMachine, GivesTheExperienceOfThePlayedOutShow) {
+    Game game;
+    Machine machine{game, kGameplayPellimar};
+    const std::string grid = machine.gridFor(kSpecialWinActionExperience);
+    ASSERT_FALSE(grid.empty());
+    PlexoraBasicGateway& levels = PlexoraBasicGateway::gateway();
+    levels.setLevelExperience(levels.getLimitExperienceForLevel(1) - 1);
+    const std::int64_t before = experienceSoFar();
+
+    machine.spin(grid);
+    const RewardManager& rewards = RewardManager::manager();
+    const UserMoney bet = machine.model().getTotalBet();
+    std::int64_t due = before + rewards.experienceOnGameplayByCoins(bet, kGameplayPellimar);
+    for (const SlotWinSpecialStruct& special : machine.model().state_lastSpin.winSpecials) {
+        if (special.rule.action != kSpecialWinActionExperience) continue;
+        due += rewards.experienceOnGameplayForSlotMachineSymbol(bet, kGameplayPellimar) * special.rule.count;
+    }
+    ASSERT_GT(due, experienceSoFar() + 1) << "the spin has experience symbols";
+
+    game.waitForScene<RewardLevelUpScene>();
+    game.tap("Collect");
+    game.waitFor("Play Now");
+    ASSERT_EQ(machine.view().getState(), SlotMachineNode::kStateSpinning) << "the level-up waits for no show";
+    const bool takesIt = std::string(GetParam()) == "Play Now";
+    game.tap(GetParam());
+    if (!takesIt) machine.playOut();
+    game.wait(3);
+    const auto* scene = game.scene<GameplayScene>();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->objModel()->logic_gameplayId, takesIt ? kGameplayYulbrand : kGameplayPellimar);
+    EXPECT_EQ(levels.getLevel(), 2);
+    EXPECT_EQ(experienceSoFar(), due);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gameplay, LeavingForANewMachine, testing::Values("Later", "Play Now"),
+                         [](const auto& info) { return std::string(info.param) == "Later" ? "Later" : "PlayNow"; });
 
 } // namespace
