@@ -126,6 +126,7 @@ void SlotMachineNode::startSpinAnimation() {
     every(kStopCheckSeconds, kStopCheckTimer, [this] { fireCheckSpinAnimationComplete(); });
     SoundsManager::manager().GpPlaySlotMachineSpinStart(model->state_spinStep == 1);
     showCycle = 1;
+    hasSpun = true;
     isSoundsMuted = isAllLinesShown = isWinCredited = false;
     decideSpin();
 }
@@ -201,6 +202,7 @@ void SlotMachineNode::abandonSpin() {
     if (std::exchange(isAbandoned, true)) return;
     stopActions();
     cancel(kStopCheckTimer);
+    if (!hasSpun) return;
     settleUnshownSpecials();
     creditWin();
     settleUnopenedJackpots();

@@ -90,6 +90,15 @@ private:
         std::string itemFound; // the report of a collection item
     };
 
+    // How far the special at the front of the record has gone while it is shown. It is back to the first as the special
+    // leaves the record.
+    enum class FrontSpecial : int {
+        kCelebrating, // nothing given yet
+        kPresented,   // its popup is up and holds what it shows: a bonus game's points, free spins
+        kOpened,      // its bonus game or jackpot wheel is a scene of its own, which settles it
+        kSettled,     // it has given what it owes
+    };
+
     // When, in seconds, a winning symbol's animation and its sound begin.
     struct IntroCues {
         float show = 0;
@@ -139,10 +148,9 @@ private:
     void settleUnshownSpecials();
     void settleUnopenedJackpots();
     void settleUnopenedBonusGames();
-    bool hasSpecial(kSpecialWinAction action) const;
-    int countSymbols(SymbolId id) const;
     static void presentFreeSpinsWinsIfRequired();
     bool specialActionFreeSpinsDidComplete(RewardNotificationNode* popup, const RewardResultStruct& result);
+    bool specialActionFreeSpinsDidDouble(RewardNotificationNode* popup, const RewardResultStruct& result);
     bool specialActionBonusGamesNeedToStartGame(RewardNotificationNode* popup, const RewardResultStruct& result);
     bool specialActionDefaultCloseAndContinue(RewardNotificationNode* popup, const RewardResultStruct& result);
 
@@ -176,11 +184,10 @@ private:
     unsigned winSoundId = 0;
     bool isSoundsMuted = false;
     bool isAllLinesShown = false;
-    bool isWinCredited = true; // the opening grid pays nothing
+    bool hasSpun = false;      // the opening grid is no spin, and gives nothing however it is left
+    bool isWinCredited = true; // likewise
     bool isAbandoned = false;
-    bool isJackpotOpened = false;      // by the special that is being shown
-    bool isBonusGamePresented = false; // likewise, by its popup, which holds its bonus points
-    bool isBonusGameOpened = false;
-    bool isSpecialSettled = false; // the special that is being shown has given what it owes
+    FrontSpecial front = FrontSpecial::kCelebrating;
+    int freeSpinsPresented = 0; // by the popup of the front special, doubled once the player has paid for it
     Decided decided{.boost = {}};
 };

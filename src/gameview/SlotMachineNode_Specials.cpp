@@ -93,7 +93,7 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winSpecial_Exper
         protocol->helperFlyExperience()->fly(experience, cell, HelperFlyExperience::kAreaTopBar);
     }
     SoundsManager::manager().playEffect("std-magic-v0");
-    isSpecialSettled = true; // the stars carry it
+    front = FrontSpecial::kSettled; // the stars carry it
 }
 
 void SlotMachineNode::autoExecuteOnShowLastWinState_execSpecialLogic() {
@@ -111,7 +111,7 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_execSpecialLogic() {
             break;
         case kSpecialWinActionJackpot:
             SceneManager::manager().runSceneBonusGamePlay(kBonusGameJackpot, model, 1, UserCurrency::ZERO);
-            isJackpotOpened = true;
+            front = FrontSpecial::kOpened;
             break;
         default: break;
     }
@@ -126,8 +126,13 @@ void SlotMachineNode::presentFreeSpins(int count, int multiplier) {
         .reward = {.cx = count},
         .buttonCollect = collectButton("Collect", this, &SlotMachineNode::specialActionFreeSpinsDidComplete,
                                        countdown(kPopupCountdown)),
-        .buttonDouble = {.visible = true, .caption = "Double", .value = doublePrice},
+        .buttonDouble = {.visible = true,
+                         .caption = "Double",
+                         .callback = std::bind_front(&SlotMachineNode::specialActionFreeSpinsDidDouble, this),
+                         .value = doublePrice},
     });
+    front = FrontSpecial::kPresented;
+    freeSpinsPresented = count;
 }
 
 void SlotMachineNode::presentBonusGame(int points, int level) {
@@ -143,7 +148,7 @@ void SlotMachineNode::presentBonusGame(int points, int level) {
                                             countdown(kPopupCountdown));
     }
     protocol->presentRewardNotification(popup);
-    isBonusGamePresented = true;
+    front = FrontSpecial::kPresented;
 }
 
 void SlotMachineNode::presentBigWin() {
@@ -169,13 +174,13 @@ void SlotMachineNode::presentCollectionItem() {
         .backgroundSprite = item.picturePath,
     });
     SyncManager::manager().syncSendRequest(item.syncAction);
-    isSpecialSettled = true;
+    front = FrontSpecial::kSettled;
 }
 
 // What the show has not yet given is given here, unseen and without drawing, as the player leaves: the boost multiplies
 // the win that is still to be paid and uses its token, the stars' experience counts, the item is counted and reported,
-// and free spins won and played are kept for the player's return to this machine. The bonus game and the jackpot are
-// settled on their own.
+// and free spins won (as many as their popup shows, if it is up) and played are kept for the player's return to this
+// machine. The bonus game and the jackpot are settled on their own.
 void SlotMachineNode::settleUnshownSpecials() {
     LastSpinEventParamsStruct& spin = model->state_lastSpin;
     SpellbookManager& spellbook = SpellbookManager::manager();
@@ -185,16 +190,17 @@ void SlotMachineNode::settleUnshownSpecials() {
         .isCounted = state != kStateSpinning && spin.isChainClosed,
     };
 
-    const auto unshown = spin.winSpecials.begin() + (isSpecialSettled ? 1 : 0);
+    const auto unshown = spin.winSpecials.begin() + (front == FrontSpecial::kSettled ? 1 : 0);
     for (auto special = unshown; special != spin.winSpecials.end(); ++special) {
         const SlotSpecialRuleStruct& rule = special->rule;
         switch (rule.action) {
             case kSpecialWinActionFreeSpins:
-                left.freeSpinsWon += rule.parameter;
+                left.freeSpinsWon +=
+                    special == unshown && front == FrontSpecial::kPresented ? freeSpinsPresented : rule.parameter;
                 left.multiplier = rule.value;
                 break;
             case kSpecialWinActionExperience:
-                settleExperience(decided.experiencePerSymbol * countSymbols(rule.symbolId));
+                settleExperience(decided.experiencePerSymbol * rule.count); // the rule's count of its symbols
                 break;
             case kSpecialWinActionBoost:
                 if (!isWinCredited) model->state_lastWin = spin.totalWin = decided.win;
@@ -216,21 +222,6 @@ void SlotMachineNode::settleUnshownSpecials() {
     spellbook.settleLeftSpin(model->logic_gameplayId, left);
 }
 
-bool SlotMachineNode::hasSpecial(kSpecialWinAction action) const {
-    return std::ranges::any_of(model->state_lastSpin.winSpecials,
-                               [action](const SlotWinSpecialStruct& special) { return special.rule.action == action; });
-}
-
-int SlotMachineNode::countSymbols(SymbolId id) const {
-    int count = 0;
-    for (int col = 0; col < model->logic_slotColsCount; ++col) {
-        for (int row = 0; row < model->logic_slotRowsCount; ++row) {
-            count += model->getSymbolIdAtPosition(col, row, false) == id;
-        }
-    }
-    return count;
-}
-
 // A jackpot that the player leaves while it celebrates has been won all the same: its wheel is played unseen, paid
 // and reported as though it had been shown, and then it leaves the record like any special that has been shown.
 void SlotMachineNode::settleUnopenedJackpots() {
@@ -238,7 +229,8 @@ void SlotMachineNode::settleUnopenedJackpots() {
     const auto isJackpot = [](const SlotWinSpecialStruct& special) {
         return special.rule.action == kSpecialWinActionJackpot;
     };
-    const auto unopened = specials.begin() + (isJackpotOpened ? 1 : 0); // the opened one is there until its step ends
+    // The opened one is there until its step ends.
+    const auto unopened = specials.begin() + (front == FrontSpecial::kOpened ? 1 : 0);
     const auto owed = std::count_if(unopened, specials.end(), isJackpot);
     specials.erase(std::remove_if(unopened, specials.end(), isJackpot), specials.end());
 
@@ -260,13 +252,13 @@ void SlotMachineNode::settleUnopenedBonusGames() {
     const auto isBonusGame = [](const SlotWinSpecialStruct& special) {
         return special.rule.action == kSpecialWinActionBonusGame;
     };
-    const auto unopened = specials.begin() + (isBonusGameOpened ? 1 : 0); // the opened one is the scene's
+    const auto unopened = specials.begin() + (front == FrontSpecial::kOpened ? 1 : 0); // the opened one is the scene's
     std::vector<SlotWinSpecialStruct> owed;
     std::copy_if(unopened, specials.end(), std::back_inserter(owed), isBonusGame);
     const bool popupHoldsPoints =
-        isBonusGamePresented && !isBonusGameOpened && unopened != specials.end() && isBonusGame(*unopened);
+        front == FrontSpecial::kPresented && unopened != specials.end() && isBonusGame(*unopened);
     specials.erase(std::remove_if(unopened, specials.end(), isBonusGame), specials.end());
-    isBonusGamePresented = false;
+    if (popupHoldsPoints) front = FrontSpecial::kCelebrating; // its special has left the record
 
     const kBonusGameId id = model->logic_bonusGameId;
     for (const SlotWinSpecialStruct& special : owed) {
@@ -298,13 +290,20 @@ bool SlotMachineNode::specialActionFreeSpinsDidComplete(RewardNotificationNode* 
                                                         const RewardResultStruct& result) {
     if (isAbandoned) return true; // they have been kept already
     SpellbookManager::manager().incFreeSpinsCount(result.reward.cx);
-    isSpecialSettled = true;
+    front = FrontSpecial::kSettled;
     return specialActionDefaultCloseAndContinue(popup, result);
+}
+
+// The gems are paid by now, and the popup doubles what it shows as this answers.
+bool SlotMachineNode::specialActionFreeSpinsDidDouble(RewardNotificationNode* /*popup*/,
+                                                      const RewardResultStruct& result) {
+    freeSpinsPresented = result.reward.cx * 2;
+    return true;
 }
 
 bool SlotMachineNode::specialActionBonusGamesNeedToStartGame(RewardNotificationNode* popup,
                                                              const RewardResultStruct& result) {
-    isBonusGameOpened = true;
+    front = FrontSpecial::kOpened;
     SceneManager::manager().runSceneBonusGamePlay(model->logic_bonusGameId, model, model->state_bonusGameLevel,
                                                   UserCurrency::ZERO);
     return specialActionDefaultCloseAndContinue(popup, result);
@@ -337,7 +336,7 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winSpecial_Boost
     HelperUI::drawMagicState(sparkle, bar->getNodeSpriteDoubleWin(), 0.75f, 0.75f, 0);
 
     spellbook.fixBoostJustUsed();
-    isSpecialSettled = true;
+    front = FrontSpecial::kSettled;
     protocol->updateVisualStatesOfBars(true);
     endStepAfter(kAfterBoost);
 }

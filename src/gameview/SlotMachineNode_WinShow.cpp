@@ -70,7 +70,7 @@ void SlotMachineNode::decideSpin() {
     const LastSpinEventParamsStruct& spin = model->state_lastSpin;
     SpellbookManager& spellbook = SpellbookManager::manager();
     RewardManager& rewards = RewardManager::manager();
-    const bool isBoosted = hasSpecial(kSpecialWinActionBoost);
+    const bool isBoosted = model->state_isHasWinSpecialAction(kSpecialWinActionBoost);
     UserStoreManager& wallet = UserStoreManager::manager();
     wallet.releaseOwedCoins(decided.win);
     decided = {
@@ -78,7 +78,7 @@ void SlotMachineNode::decideSpin() {
         .boost = isBoosted ? spellbook.getBoostActiveType() : kBoostTypeNone,
         .experiencePerSymbol =
             rewards.experienceOnGameplayForSlotMachineSymbol(model->getTotalBet(), model->logic_gameplayId),
-        .itemFound = hasSpecial(kSpecialWinActionCollectionItem)
+        .itemFound = model->state_isHasWinSpecialAction(kSpecialWinActionCollectionItem)
                          ? SpinSequenceManager::manager().serverWinSequences_getCurrent().syncAction
                          : std::string(),
     };
@@ -166,7 +166,7 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_endShow() {
     winIconStopWinAnimationCurrentlyPlaying();
     if (state == kStateShowingSpecial) {
         dropFirst(model->state_lastSpin.winSpecials);
-        isJackpotOpened = isBonusGamePresented = isBonusGameOpened = isSpecialSettled = false;
+        front = FrontSpecial::kCelebrating;
     }
     if (state == kStateShowingOneLine) dropFirst(model->state_lastSpin.winLinesCompleted);
     autoExecuteOnShowLastWinState_helpNodesRelease();
