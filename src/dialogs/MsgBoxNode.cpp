@@ -93,6 +93,22 @@ const MsgBoxItemBlock* firstCloseBlock(const MsgBoxContainer& page) {
     return nullptr;
 }
 
+// What is drawn around the list (the header, the footer and the breadcrumbs) stays while the player acts on the rows,
+// and tells the pages of a box apart however they were asked for: a claim answered with the list again, or a present
+// collected on a letter and answered with the inbox. A page with nothing around its list is told by its request.
+std::string lookOf(const MsgBoxContainer& page, const std::string& request) {
+    const MsgBoxHeader& header = page.header;
+    const std::vector<MsgBoxItemBlock>& crumbs = page.breadcrumbs.blocks;
+    if (header.title.empty() && header.posterUrl.empty() && page.footer.title.empty() && crumbs.empty()) return request;
+
+    std::string look = header.title + '\n' + header.posterUrl + '\n' + page.footer.title;
+    for (const MsgBoxItemBlock& block : crumbs) {
+        look += '\n' + block.title + '\t' + block.backgroundUrl + '\t' + std::to_string(block.action) + '\t' +
+                block.actionUrl + '\t' + block.actionInnerId;
+    }
+    return look;
+}
+
 } // namespace
 
 bool MsgBoxNode::show(DummyScene* scene, const std::string& id) {
@@ -133,20 +149,25 @@ void MsgBoxNode::requestPage() {
     SyncManager::manager().syncMsgBox(rootId, currentSubId, onReply);
 }
 
-void MsgBoxNode::navigate(const std::string& subId) {
-    const auto before = std::ranges::find(pagesBefore, subId);
+void MsgBoxNode::recordVisit(const MsgBoxContainer& page) {
+    Visit visit{currentSubId, lookOf(page, currentSubId)};
+    const auto before = std::ranges::find(pagesBefore, visit.look, &Visit::look);
     if (before != pagesBefore.end()) {
+        visit.request = before->request;
         pagesBefore.erase(before, pagesBefore.end());
-    } else if (subId != currentSubId) {
-        pagesBefore.push_back(currentSubId);
+    } else if (pageShown && pageShown->look == visit.look) {
+        visit.request = pageShown->request;
+    } else if (pageShown) {
+        pagesBefore.push_back(*pageShown);
     }
-    queryContent(subId);
+    pageShown = std::move(visit);
 }
 
 void MsgBoxNode::goBack() {
-    const std::string before = pagesBefore.back();
+    const std::string request = pagesBefore.back().request;
     pagesBefore.pop_back();
-    queryContent(before);
+    pageShown.reset();
+    queryContent(request);
 }
 
 // The listeners belong to this page's content, and go with it; the close button's is set anew for each page.
@@ -181,6 +202,7 @@ void MsgBoxNode::drawContent(const MsgBoxContainer& page) {
         dismiss();
         return;
     }
+    recordVisit(page);
     queryLocker.remove();
     contentRoot.remove();
     drawBaseUI(page.popupScale);
@@ -307,7 +329,7 @@ Callback MsgBoxNode::actionOf(const MsgBoxItemBlock& block) {
     const std::string& url = block.actionUrl;
     const std::string& id = block.actionInnerId;
     switch (block.action) {
-        case kMsgBoxActionNavigate: return [this, url] { navigate(url); };
+        case kMsgBoxActionNavigate: return [this, url] { queryContent(url); };
         case kMsgBoxActionOpenBox:
             return [this, id, closes = block.actionVar5 == "dismissCurrentMsgBox"] { openBox(id, closes); };
         case kMsgBoxActionClose: return [this] { dismiss(); };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ struct MsgBoxItemBlock;
 
 // The window of the shops, the inbox, the quests and every other box whose pages the backend composes: a header, a
 // footer and a scrolling list of rows, with blocks that act when they are tapped. Windows may lie on top of each other.
-// On a page reached from another of the same box, the back key goes back to the page before. On the first page it
-// closes the window as its close button would, and where a page hides that button, as the page's first close block
-// would; a page with neither keeps the key.
+// The back key takes the player back through the pages that led to the one shown, asking for each with the request that
+// first showed it. An action answered with the page it was taken on, such as a claim, is no step, so the key never
+// takes it again. On the first page the key closes the window as its close button would, and where a page hides that
+// button, as the page's first close block would; a page with neither keeps the key.
 class MsgBoxNode : public ModalDialog<MsgBoxNode> {
 public:
     // Whether it opened, which it does not without a scene or before the backend has greeted the game.
@@ -34,12 +36,19 @@ public:
     void queryContent(const std::string& subId);
 
 private:
+    // A page as the back key finds it again.
+    struct Visit {
+        std::string request;
+        std::string look; // how it is told from the other pages of the box
+    };
+
     static void bindTimerUpdater(Label* label, const std::string& text, std::uint32_t expireTime);
 
     void initialize();
     void requestPage();
-    // Loads a page as a block leads to it: the one shown becomes the page before, unless it is a page that led here.
-    void navigate(const std::string& subId);
+    // Keeps the way back as a page arrives: a page already on it cuts it back to that page, the page shown arriving
+    // again is no step, and any other page is a step forward from the page shown.
+    void recordVisit(const MsgBoxContainer& page);
     void goBack();
     void bindBackKey(const MsgBoxContainer& page);
     void drawBaseUI(float scale);
@@ -64,7 +73,8 @@ private:
     std::string rootId;
     std::string currentSubId;
     std::map<std::string, float> savedOffsets; // how far each page was scrolled when it was left
-    std::vector<std::string> pagesBefore;      // that led to the current one, the earliest first
+    std::vector<Visit> pagesBefore;            // that led to the one shown, the earliest first
+    std::optional<Visit> pageShown;            // none while the first page, or the page gone back to, is on its way
 
     Node* background = nullptr;
     Node* closeButton = nullptr;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -69,14 +70,14 @@ void PrintTo(const OnTop& onTop, std::ostream* out) {
     *out << onTop.name;
 }
 
-// Serves the box "a.custom": its first page, and the page that "more" leads to, if any.
-void serveBox(Game& game, std::string first, std::string more = {}) {
-    game.http->responder = [&game, first = std::move(first), more = std::move(more)](const HttpRequest& request) {
+// Serves the box "a.custom": its first page, and each other page to a request that holds its field, such as "more".
+void serveBox(Game& game, std::string first, std::map<std::string, std::string> others = {}) {
+    game.http->responder = [&game, first = std::move(first), others = std::move(others)](const HttpRequest& request) {
         if (request.url.find("action=a.custom&") == std::string::npos) return game.askBackend(request);
-        const std::string& form = request.form.value_or("");
-        const local::Form sealed(form);
-        const bool isMore = (sealed.has("pckd") ? sealed.text("pckd") : form).find("more") != std::string::npos;
-        const local::Json page = local::Json::parse(isMore ? more : first);
+        const local::Form sealed(request.form.value_or(""));
+        const local::Form fields(sealed.has("pckd") ? sealed.text("pckd") : request.form.value_or(""));
+        const auto other = std::ranges::find_if(others, [&](const auto& named) { return fields.has(named.first); });
+        const local::Json page = local::Json::parse(other == others.end() ? first : other->second);
         const local::Json reply = local::Json::Object{{"status", "success"}, {"msgBoxContainer", page}};
         const std::string body = local::sign(reply, local::Keys::read(kDefaultSettings).response).dump();
         return HttpResponse{.succeeded = true, .status = 200, .body = body};
@@ -108,7 +109,7 @@ void serveBoxWithCloseBlocks(Game& game) {
 }
 
 void serveSubPage(Game& game, const std::string& blocks) {
-    serveBox(game, pageOf(std::string(kCloseBlock) + ", " + kMoreBlock), pageOf(blocks));
+    serveBox(game, pageOf(std::string(kCloseBlock) + ", " + kMoreBlock), {{"more", pageOf(blocks)}});
     tapForPage(game, "MORE");
 }
 
@@ -125,6 +126,40 @@ void openLetter(Game& game) {
     game.tap("btn-inbox.png");
     waitForPage(game);
     tapForPage(game, "OPEN");
+}
+
+void collectAndReturn(Game& game) {
+    collectRewardScene(game);
+    waitForPage(game);
+}
+
+// Each claim is answered with the list again, as it stands after the claim.
+void claimTwoAchievements(Game& game) {
+    openBox(game, "a.achievements");
+    for (int claim = 0; claim < 2; ++claim) {
+        game.tap(*std::ranges::max(game.findAll("COLLECT"), {}, [](const Node* node) { return node->toWorld({}).y; }));
+        collectAndReturn(game);
+    }
+}
+
+// The present is answered with the inbox.
+void collectLetter(Game& game) {
+    openLetter(game);
+    game.tap("COLLECT");
+    collectAndReturn(game);
+}
+
+// A list behind the first page, and a letter behind the list whose BACK asks for the list in words of its own.
+void goBackFromLetterToList(Game& game) {
+    const std::string list = R"({"header": {"title": "LIST"}, "items": [{"width": 820, "height": 120, "blocks": [
+        {"leftOffset": 650, "width": 200, "height": 80, "title": "READ", "action": 1, "actionUrl": "read"}]}]})";
+    const std::string letter = R"({"header": {"title": "LETTER"}, "items": [{"width": 820, "height": 120, "blocks": [
+        {"leftOffset": 150, "width": 200, "height": 80, "title": "BACK", "action": 1, "actionUrl": "more&from=letter"}]}]})";
+    serveBox(game, pageOf(std::string(kCloseBlock) + ", " + kMoreBlock), {{"more", list}, {"read", letter}});
+    tapForPage(game, "MORE");
+    tapForPage(game, "READ");
+    tapForPage(game, "BACK");
+    ASSERT_TRUE(game.shows("LIST"));
 }
 
 void announce(bool isClosable, const UserCurrency& present = {}) {
@@ -262,6 +297,9 @@ const OnTop kOnTop[] = {
          tapForPage(game, "BACK");
      },
      isBoxThere, kTakesTheWayOut},
+    {"AchievementsClaimedOneAfterAnother", kPlayer, claimTwoAchievements, isBoxThere, kTakesTheWayOut},
+    {"LetterCollectedAndBackInTheInbox", kPlayer, collectLetter, isBoxThere, kTakesTheWayOut},
+    {"ListThatALetterWentBackTo", kPlayer, goBackFromLetterToList, isBoxThere, kStays, isFirstPageThere},
     {"BoxWithTwoCloseBlocksAndABackBlockInFront", kPlayer, serveBoxWithCloseBlocks, isBoxThere, kTakesTheWayOut},
     {"SubPageWithACloseBlock", kPlayer, [](Game& game) { serveSubPage(game, kCloseBlock); }, isBoxThere, kStays,
      isFirstPageThere},
@@ -269,7 +307,8 @@ const OnTop kOnTop[] = {
      isFirstPageThere},
     {"SubPageWithTheBoxClose", kPlayer,
      [](Game& game) {
-         serveBox(game, pageOf(std::string(kCloseBlock) + ", " + kMoreBlock), R"({"items": [{"width": 820}]})");
+         serveBox(game, pageOf(std::string(kCloseBlock) + ", " + kMoreBlock),
+                  {{"more", R"({"items": [{"width": 820}]})"}});
          tapForPage(game, "MORE");
      },
      isBoxThere, kStays, isFirstPageThere},
