@@ -95,8 +95,9 @@ void UnansweredRequests::post(const Entry& entry, Answer onAnswer) {
         forget(id);
         onAnswer(false, Value());
     };
+    const auto isAwaited = [this, id = entry.id] { return isKept(id); };
     const std::string params = Form().append(entry.params).add(kIdField, entry.id).text();
-    ServerQueryManager::manager().sendApiBase(entry.action, params, settle, release, refused);
+    ServerQueryManager::manager().sendApiBase(entry.action, params, settle, release, refused, isAwaited);
 }
 
 // Unique to this install: its counter is stored, and the clock tells a reinstalled game's ids from the old ones.
@@ -145,6 +146,10 @@ void UnansweredRequests::store(const std::vector<Entry>& entries) const {
     tarvol::Drive& drive = tarvol::Drive::shared();
     drive.setString(kStoreKey, text.GetString());
     drive.saveLowLevelDataNow();
+}
+
+bool UnansweredRequests::isKept(const std::string& id) const {
+    return std::ranges::any_of(load(), [&](const Entry& entry) { return entry.id == id; });
 }
 
 bool UnansweredRequests::forget(const std::string& id) {
