@@ -1,11 +1,13 @@
 #include "backend/UnansweredRequests.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/Screens.h"
 #include "backend/Form.h"
 #include "backend/HelperLogic.h"
 #include "backend/ServerQueryManager.h"
+#include "backend/SyncManager.h"
 #include "core/Drive.h"
 #include "core/Json.h"
 
@@ -69,15 +71,24 @@ void UnansweredRequests::send(const std::string& action, const std::string& para
     post(entry, std::move(onAnswer));
 }
 
+// A repeat's answer holds the sections as they were when the backend first gave it, and may come after fresher ones,
+// those of the handshake for one. So once the repeats have all been answered, a state sync brings them up to date.
 void UnansweredRequests::resend() {
     if (!ServerQueryManager::manager().isInitComplete()) return;
-    for (const Entry& entry : load()) {
-        if (inFlight.contains(entry.id)) continue;
-        post(entry, [entry](bool success, const Value& reply) {
-            if (!success) return;
-            if (const UserCurrency granted = grantOf(entry.grant, reply, entry.due); !granted.isEmpty()) {
-                Screens::current().runSceneReward(granted);
-            }
+    std::vector<Entry> entries = load();
+    std::erase_if(entries, [this](const Entry& entry) { return inFlight.contains(entry.id); });
+
+    struct Round {
+        std::size_t waiting = 0;
+        bool isAnswered = false;
+    };
+    const auto round = std::make_shared<Round>(Round{.waiting = entries.size()});
+    for (const Entry& entry : entries) {
+        post(entry, [entry, round](bool success, const Value& reply) {
+            const UserCurrency granted = success ? grantOf(entry.grant, reply, entry.due) : UserCurrency::ZERO;
+            if (!granted.isEmpty()) Screens::current().runSceneReward(granted);
+            round->isAnswered |= success;
+            if (--round->waiting == 0 && round->isAnswered) SyncManager::manager().syncStatesNow();
         });
     }
 }

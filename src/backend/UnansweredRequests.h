@@ -44,7 +44,8 @@ public:
     void send(const std::string& action, const std::string& params, kGrant grant, const UserCurrency& due,
               Answer onAnswer);
 
-    // Sends again each kept request that is not in flight. Nothing goes before the handshake.
+    // Sends again each kept request that is not in flight. Nothing goes before the handshake. Once they have all been
+    // answered, a state sync follows if any answer was applied.
     void resend();
 
     static UserCurrency grantOf(kGrant grant, const rapidjson::Value& reply, const UserCurrency& due = {});

@@ -82,7 +82,11 @@ TEST_F(SyncCalls, OnlyARefusalForGoodEndsTheRepeats) {
         EXPECT_THAT(results, ElementsAre(false)) << status;
         UnansweredRequests::manager().resend();
         EXPECT_EQ(action(), isRepeated ? "a.treasury.collect" : "") << status;
-        if (isRepeated) reply("{}");
+        if (!isRepeated) continue;
+        reply("{}");
+        // A sync follows the answer, and brings up to date whatever it held.
+        EXPECT_EQ(action(), "a.sync") << status;
+        reply("{}");
     }
     EXPECT_THAT(screens->notes, IsEmpty());
 }
