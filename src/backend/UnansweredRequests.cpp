@@ -19,19 +19,6 @@ constexpr auto kStoreKey = "unansweredRequests";
 constexpr auto kCounterKey = "unansweredRequests:sent";
 constexpr auto kIdField = "bz_rqid";
 
-void writeCurrency(rapidjson::Writer<rapidjson::StringBuffer>& writer, const UserCurrency& currency) {
-    writer.StartObject();
-    writer.Key("c");
-    writer.Int64(currency.coins.value);
-    for (const auto& [key, amount] :
-         {std::pair{"g", currency.gems}, std::pair{"bp", currency.bonusPoints}, std::pair{"b2", currency.boosts2x},
-          std::pair{"b3", currency.boosts3x}, std::pair{"b5", currency.boosts5x}}) {
-        writer.Key(key);
-        writer.Int(amount);
-    }
-    writer.EndObject();
-}
-
 } // namespace
 
 UnansweredRequests& UnansweredRequests::manager() {
@@ -136,27 +123,19 @@ std::vector<UnansweredRequests::Entry> UnansweredRequests::load() const {
 
 // At once: a process may end before the next flush, and the request is on its way.
 void UnansweredRequests::store(const std::vector<Entry>& entries) const {
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    writer.StartArray();
+    rapidjson::Document list(rapidjson::kArrayType);
+    auto& allocator = list.GetAllocator();
     for (const Entry& entry : entries) {
-        writer.StartObject();
-        for (const auto& [key, value] :
+        Value item(rapidjson::kObjectType);
+        for (const auto& [key, text] :
              {std::pair{"id", &entry.id}, std::pair{"action", &entry.action}, std::pair{"params", &entry.params}}) {
-            writer.Key(key);
-            writer.String(value->c_str());
+            item.AddMember(rapidjson::StringRef(key), Value(text->data(), text->size(), allocator), allocator);
         }
-        writer.Key("grant");
-        writer.Int(entry.grant);
-        writer.Key("due");
-        writeCurrency(writer, entry.due);
-        writer.EndObject();
+        item.AddMember("grant", static_cast<int>(entry.grant), allocator);
+        item.AddMember("due", HelperJSON::currencyValue(entry.due, allocator), allocator);
+        list.PushBack(item, allocator);
     }
-    writer.EndArray();
-
-    tarvol::Drive& drive = tarvol::Drive::shared();
-    drive.setString(kStoreKey, text.GetString());
-    drive.saveLowLevelDataNow();
+    HelperJSON::storeNow(kStoreKey, list);
 }
 
 bool UnansweredRequests::isKept(const std::string& id) const {
