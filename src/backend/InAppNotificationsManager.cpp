@@ -21,13 +21,6 @@ constexpr float kSlideOutSeconds = 0.4f;
 
 constexpr const char* kKeptPresentsKey = "Plexora:presents"; // a JSON array of the banners, each as a text
 
-std::string written(const rapidjson::Value& value) {
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    value.Accept(writer);
-    return {text.GetString(), text.GetSize()};
-}
-
 std::vector<std::string> keptPresents() {
     return stringsIn(HelperJSON::parse(tarvol::Drive::shared().getString(kKeptPresentsKey, "[]")));
 }
@@ -38,8 +31,7 @@ void keepPresents(const std::vector<std::string>& presents) {
     for (const std::string& present : presents) {
         list.PushBack(rapidjson::Value(present.c_str(), list.GetAllocator()), list.GetAllocator());
     }
-    tarvol::Drive::shared().setString(kKeptPresentsKey, written(list));
-    tarvol::Drive::shared().saveLowLevelDataNow();
+    HelperJSON::storeNow(kKeptPresentsKey, list);
 }
 
 void openUnlessOneIsOpen(const std::string& msgBoxId) {
@@ -90,7 +82,7 @@ void InAppNotificationsManager::showNotification(const InAppNotificationStruct& 
 void InAppNotificationsManager::showServerNotification(const rapidjson::Value& object) {
     InAppNotificationStruct notification = HelperJSON::getInAppNotification(object);
     if (notification.valid && !notification.rewards.isEmpty()) {
-        notification.keptAs = written(object);
+        notification.keptAs = HelperJSON::write(object);
         std::vector<std::string> presents = keptPresents();
         presents.push_back(notification.keptAs);
         keepPresents(presents);

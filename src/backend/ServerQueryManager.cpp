@@ -119,7 +119,7 @@ bool ServerQueryManager::sendApiInit() {
 }
 
 bool ServerQueryManager::sendApiBase(const std::string& action, const std::string& params, ResponseCallback callback,
-                                     Release release, Release refused) {
+                                     Release release, Release refused, Awaited isAwaited) {
     if (!initComplete) {
         refuseBeforeInit("ServerQueryManager::sendApiBase", action, callback);
         return false;
@@ -130,7 +130,8 @@ bool ServerQueryManager::sendApiBase(const std::string& action, const std::strin
                                        .verify = signResp,
                                        .callback = callback,
                                        .release = std::move(release),
-                                       .refused = std::move(refused)});
+                                       .refused = std::move(refused),
+                                       .isAwaited = std::move(isAwaited)});
     if (!isSent && callback) callback(false, Document());
     return isSent;
 }
@@ -171,6 +172,11 @@ std::string ServerQueryManager::packPostRequestAndSignIt(const std::string& body
 }
 
 void ServerQueryManager::receive(const Request& request, const HttpResponse& response) {
+    // Its sections, its orders and its grant were all applied with the answer that came first.
+    if (request.isAwaited && !request.isAwaited()) {
+        if (request.callback) request.callback(false, Document());
+        return;
+    }
     const Document outer = isOk(response) ? HelperJSON::parse(response.body) : Document();
     if (HelperJSON::getString(outer, "status") == "empty") {
         if (request.release) request.release();

@@ -17,11 +17,13 @@ struct HttpResponse;
 //
 // Two kinds of reply answer no callback. One that orders a disconnect takes the caller's scene with it. One marked
 // "empty" is dropped unread, and runs the request's `release` instead, so that whoever waits can stop waiting. A
-// request sent with `refused` also has that run instead, on a refusal for good.
+// request sent with `refused` also has that run instead, on a refusal for good. A request sent with `isAwaited` has
+// each reply that comes when it answers false dropped unread, and its callback hears failure.
 class ServerQueryManager {
 public:
     using ResponseCallback = std::function<void(bool success, const rapidjson::Document& response)>;
     using Release = std::function<void()>;
+    using Awaited = std::function<bool()>;
 
     static ServerQueryManager& manager();
 
@@ -35,9 +37,10 @@ public:
 
     // `params` is form-encoded already. On false nothing was sent, and the callback has heard failure, once. If
     // `refused` is given, it runs in place of the callback when the backend refuses the request for good, with a status
-    // that a repeat would get again.
+    // that a repeat would get again. If `isAwaited` is given, it is asked as the reply comes, before anything of it
+    // applies: a request that has been answered already, through another sending of it, wants no second answer.
     bool sendApiBase(const std::string& action, const std::string& params, ResponseCallback callback = {},
-                     Release release = {}, Release refused = {});
+                     Release release = {}, Release refused = {}, Awaited isAwaited = {});
     bool sendApiLog(const std::string& action, const std::string& params);
 
     // Queues a download, unless the file is there. `path` is absolute; one outside the writable directory is refused.
@@ -57,6 +60,7 @@ private:
         ResponseCallback callback = {};
         Release release = {};
         Release refused = {};
+        Awaited isAwaited = {};
     };
 
     ServerQueryManager();

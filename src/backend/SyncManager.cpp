@@ -111,9 +111,16 @@ void SyncManager::syncStatesIfRequired(float elapsedSeconds, const std::string& 
     if (syncCountdown <= 0) return;
     syncCountdown -= elapsedSeconds;
     if (syncCountdown > 0) return;
+    syncStates(params);
+}
 
+void SyncManager::syncStatesNow() {
+    syncStates({});
+}
+
+void SyncManager::syncStates(const std::string& params) {
     syncCountdown = 0;
-    // Before the sync, whose reply brings the sections that a repeat's replayed answer may hold up to date.
+    // Before the sync, whose reply is likely to come after theirs.
     UnansweredRequests::manager().resend();
     // An "empty" reply is dropped unread, "synctm" and all, so the countdown goes on at the server's last period.
     const auto goOn = [this] { setSyncStatesTimeout(syncPeriod); };

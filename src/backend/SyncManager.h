@@ -47,6 +47,8 @@ public:
     void syncStatesIfRequired(float elapsedSeconds, const std::string& params = {});
     // Sends the pending sync now. With none pending, nothing is sent.
     void syncStatesVerbose(kSyncStateType event);
+    // Sends a sync now, pending or not.
+    void syncStatesNow();
     void syncStatesOnApplicationWillEnterForeground();
 
     void syncInitRequest();
@@ -88,6 +90,7 @@ public:
 private:
     SyncManager();
     void init();
+    void syncStates(const std::string& params);
 
     float syncCountdown = 0; // seconds; 0 when no sync is pending
     int syncPeriod = 0;      // seconds

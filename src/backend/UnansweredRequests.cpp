@@ -1,11 +1,13 @@
 #include "backend/UnansweredRequests.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/Screens.h"
 #include "backend/Form.h"
 #include "backend/HelperLogic.h"
 #include "backend/ServerQueryManager.h"
+#include "backend/SyncManager.h"
 #include "core/Drive.h"
 #include "core/Json.h"
 
@@ -16,19 +18,6 @@ using rapidjson::Value;
 constexpr auto kStoreKey = "unansweredRequests";
 constexpr auto kCounterKey = "unansweredRequests:sent";
 constexpr auto kIdField = "bz_rqid";
-
-void writeCurrency(rapidjson::Writer<rapidjson::StringBuffer>& writer, const UserCurrency& currency) {
-    writer.StartObject();
-    writer.Key("c");
-    writer.Int64(currency.coins.value);
-    for (const auto& [key, amount] :
-         {std::pair{"g", currency.gems}, std::pair{"bp", currency.bonusPoints}, std::pair{"b2", currency.boosts2x},
-          std::pair{"b3", currency.boosts3x}, std::pair{"b5", currency.boosts5x}}) {
-        writer.Key(key);
-        writer.Int(amount);
-    }
-    writer.EndObject();
-}
 
 } // namespace
 
@@ -69,15 +58,24 @@ void UnansweredRequests::send(const std::string& action, const std::string& para
     post(entry, std::move(onAnswer));
 }
 
+// A repeat's answer holds the sections as they were when the backend first gave it, and may come after fresher ones,
+// those of the handshake for one. So once the repeats have all been answered, a state sync brings them up to date.
 void UnansweredRequests::resend() {
     if (!ServerQueryManager::manager().isInitComplete()) return;
-    for (const Entry& entry : load()) {
-        if (inFlight.contains(entry.id)) continue;
-        post(entry, [entry](bool success, const Value& reply) {
-            if (!success) return;
-            if (const UserCurrency granted = grantOf(entry.grant, reply, entry.due); !granted.isEmpty()) {
-                Screens::current().runSceneReward(granted);
-            }
+    std::vector<Entry> entries = load();
+    std::erase_if(entries, [this](const Entry& entry) { return inFlight.contains(entry.id); });
+
+    struct Round {
+        std::size_t waiting = 0;
+        bool isAnswered = false;
+    };
+    const auto round = std::make_shared<Round>(Round{.waiting = entries.size()});
+    for (const Entry& entry : entries) {
+        post(entry, [entry, round](bool success, const Value& reply) {
+            const UserCurrency granted = success ? grantOf(entry.grant, reply, entry.due) : UserCurrency::ZERO;
+            if (!granted.isEmpty()) Screens::current().runSceneReward(granted);
+            round->isAnswered |= success;
+            if (--round->waiting == 0 && round->isAnswered) SyncManager::manager().syncStatesNow();
         });
     }
 }
@@ -95,8 +93,9 @@ void UnansweredRequests::post(const Entry& entry, Answer onAnswer) {
         forget(id);
         onAnswer(false, Value());
     };
+    const auto isAwaited = [this, id = entry.id] { return isKept(id); };
     const std::string params = Form().append(entry.params).add(kIdField, entry.id).text();
-    ServerQueryManager::manager().sendApiBase(entry.action, params, settle, release, refused);
+    ServerQueryManager::manager().sendApiBase(entry.action, params, settle, release, refused, isAwaited);
 }
 
 // Unique to this install: its counter is stored, and the clock tells a reinstalled game's ids from the old ones.
@@ -124,27 +123,23 @@ std::vector<UnansweredRequests::Entry> UnansweredRequests::load() const {
 
 // At once: a process may end before the next flush, and the request is on its way.
 void UnansweredRequests::store(const std::vector<Entry>& entries) const {
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    writer.StartArray();
+    rapidjson::Document list(rapidjson::kArrayType);
+    auto& allocator = list.GetAllocator();
     for (const Entry& entry : entries) {
-        writer.StartObject();
-        for (const auto& [key, value] :
+        Value item(rapidjson::kObjectType);
+        for (const auto& [key, text] :
              {std::pair{"id", &entry.id}, std::pair{"action", &entry.action}, std::pair{"params", &entry.params}}) {
-            writer.Key(key);
-            writer.String(value->c_str());
+            item.AddMember(rapidjson::StringRef(key), Value(text->data(), text->size(), allocator), allocator);
         }
-        writer.Key("grant");
-        writer.Int(entry.grant);
-        writer.Key("due");
-        writeCurrency(writer, entry.due);
-        writer.EndObject();
+        item.AddMember("grant", static_cast<int>(entry.grant), allocator);
+        item.AddMember("due", HelperJSON::currencyValue(entry.due, allocator), allocator);
+        list.PushBack(item, allocator);
     }
-    writer.EndArray();
+    HelperJSON::storeNow(kStoreKey, list);
+}
 
-    tarvol::Drive& drive = tarvol::Drive::shared();
-    drive.setString(kStoreKey, text.GetString());
-    drive.saveLowLevelDataNow();
+bool UnansweredRequests::isKept(const std::string& id) const {
+    return std::ranges::any_of(load(), [&](const Entry& entry) { return entry.id == id; });
 }
 
 bool UnansweredRequests::forget(const std::string& id) {

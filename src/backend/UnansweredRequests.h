@@ -18,7 +18,8 @@
 //
 // Whoever asked hears the first reply that comes to the request it sent, and credits its grant as ever. When that
 // reply was lost, the caller heard failure, and the grant of the repeat's reply reaches the wallet through the screens
-// instead, as the dialog that asked may be long gone.
+// instead, as the dialog that asked may be long gone. Two sendings of one request may both be answered, as a disconnect
+// leaves a reply on its way while the repeat goes: only the first reply to come applies, its sections with its grant.
 class UnansweredRequests {
 public:
     // How a reply tells what it grants.
@@ -43,7 +44,8 @@ public:
     void send(const std::string& action, const std::string& params, kGrant grant, const UserCurrency& due,
               Answer onAnswer);
 
-    // Sends again each kept request that is not in flight. Nothing goes before the handshake.
+    // Sends again each kept request that is not in flight. Nothing goes before the handshake. Once they have all been
+    // answered, a state sync follows if any answer was applied.
     void resend();
 
     static UserCurrency grantOf(kGrant grant, const rapidjson::Value& reply, const UserCurrency& due = {});
@@ -63,6 +65,8 @@ private:
     std::string newId();
     std::vector<Entry> load() const;
     void store(const std::vector<Entry>& entries) const;
+    // Until a reply has come. Only a reply that finds its request kept applies, its sections and its grant.
+    bool isKept(const std::string& id) const;
     // Whether the request was still kept, so that its reply is the one that grants.
     bool forget(const std::string& id);
 

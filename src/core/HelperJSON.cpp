@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/Drive.h"
 #include "core/Helper.h"
 #include "core/Json.h"
 
@@ -15,6 +16,7 @@ bool fitsFloat(const HelperJSON::Value& value) {
 
 // The parts of a bundle that a wallet holds, by their keys. The count of free spins is none of them.
 constexpr const char* kCoinsKey = "c";
+constexpr const char* kFreeSpinsKey = "cnt";
 constexpr std::pair<const char*, int UserCurrency::*> kWalletCounts[] = {
     {"g", &UserCurrency::gems},      {"bp", &UserCurrency::bonusPoints}, {"b2", &UserCurrency::boosts2x},
     {"b3", &UserCurrency::boosts3x}, {"b5", &UserCurrency::boosts5x},
@@ -77,7 +79,7 @@ Vec2 HelperJSON::getPoint(const Value& object, const char* name, Vec2 fallback) 
 
 UserCurrency HelperJSON::getCurrency(const Value& object, const char* name) {
     const Value& bundle = getMember(object, name);
-    UserCurrency currency{.coins = getInt64(bundle, kCoinsKey), .cx = getInt(bundle, "cnt")};
+    UserCurrency currency{.coins = getInt64(bundle, kCoinsKey), .cx = getInt(bundle, kFreeSpinsKey)};
     for (const auto& [key, part] : kWalletCounts) currency.*part = getInt(bundle, key);
     return currency;
 }
@@ -99,4 +101,28 @@ std::string HelperJSON::getStringByPath(const Value& object, const std::vector<s
     const Value* value = &object;
     for (const std::string& name : names) value = &getMember(*value, name.c_str());
     return textOr(*value, fallback);
+}
+
+HelperJSON::Value HelperJSON::currencyValue(const UserCurrency& currency,
+                                            rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator) {
+    Value bundle(rapidjson::kObjectType);
+    bundle.AddMember(rapidjson::StringRef(kCoinsKey), currency.coins.value, allocator);
+    for (const auto& [key, part] : kWalletCounts) {
+        bundle.AddMember(rapidjson::StringRef(key), currency.*part, allocator);
+    }
+    bundle.AddMember(rapidjson::StringRef(kFreeSpinsKey), currency.cx, allocator);
+    return bundle;
+}
+
+std::string HelperJSON::write(const Value& value) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    value.Accept(writer);
+    return {text.GetString(), text.GetSize()};
+}
+
+void HelperJSON::storeNow(const char* key, const Value& value) {
+    tarvol::Drive& drive = tarvol::Drive::shared();
+    drive.setString(key, write(value));
+    drive.saveLowLevelDataNow();
 }

@@ -14,7 +14,8 @@ struct InAppNotificationStruct;
 struct MsgBoxItem;
 
 // Reads JSON that comes from outside and may hold anything. No reader fails: it gives its fallback when the receiver is
-// no object, the member is missing or of another type, or a number does not fit (a fraction is no integer).
+// no object, the member is missing or of another type, or a number does not fit (a fraction is no integer). It also
+// writes what the game keeps as JSON.
 //
 // Code that holds a document or looks at a value itself includes "core/Json.h".
 class HelperJSON {
@@ -47,4 +48,12 @@ public:
     static InAppNotificationStruct getInAppNotification(const Value& object);
     static InAppNotificationStruct getInAppNotification(const Value& object, const char* name);
     static MsgBoxItem getMsgBoxItem(const Value& object);
+
+    // A bundle with every part, under the keys that `getCurrency` reads.
+    static Value currencyValue(const UserCurrency& currency,
+                               rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator);
+    static std::string write(const Value& value);
+    // Writes the value to the settings store and saves the store at once, as what is kept there must outlive a process
+    // that ends before the next save.
+    static void storeNow(const char* key, const Value& value);
 };

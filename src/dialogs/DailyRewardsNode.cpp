@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kDays = 21;
 constexpr int kColumns = 7;
 constexpr int kSecondsBetweenShowings = 180;
 
@@ -68,8 +67,8 @@ void DailyRewardsNode::initializeDrawContent() {
     board = add(picture("ui-daily-rewards/back.png"));
     popIn(board, 0, kBoardSeconds, 1);
 
-    const int today = (dailyGift().ct % kDays + kDays) % kDays;
-    for (int day = 0; day < kDays; ++day) drawDay(day, today);
+    const int today = GiftManager::manager().getDailyDay();
+    for (int day = 0; day < GiftManager::kDailyDays; ++day) drawDay(day, today);
     drawMessage();
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<UserCurrency, 21> kDailyRewards{{
+constexpr std::array<UserCurrency, GiftManager::kDailyDays> kDailyRewards{{
     {.coins = 1000},  {.bonusPoints = 25},  {.gems = 3},  {.boosts2x = 10},
     {.coins = 2000},  {.bonusPoints = 40},  {.gems = 4},
 
@@ -17,8 +17,6 @@ constexpr std::array<UserCurrency, 21> kDailyRewards{{
     {.coins = 10000}, {.bonusPoints = 100}, {.gems = 9},  {.boosts5x = 10},
     {.coins = 15000}, {.bonusPoints = 125}, {.gems = 12},
 }};
-
-constexpr int kDailyCycle = kDailyRewards.size();
 
 constexpr float kPaidCoinsFactor = 1.5f;
 constexpr float kPaidGemsFactor = 1.25f;
@@ -58,11 +56,16 @@ UserCurrency GiftManager::getReward_Daily(int day) {
     return reward;
 }
 
+int GiftManager::getDailyDay() {
+    const int collected = getConfigByType(kGiftDaily)->ct;
+    return (collected % kDailyDays + kDailyDays) % kDailyDays;
+}
+
 UserCurrency GiftManager::getReward(kGiftType type) {
     const GiftConfig* gift = getConfigByType(type);
     if (!gift) return UserCurrency::ZERO;
     switch (type) {
-        case kGiftDaily: return getReward_Daily((gift->ct % kDailyCycle + kDailyCycle) % kDailyCycle);
+        case kGiftDaily: return getReward_Daily(getDailyDay());
         case kGiftCoins: return {.coins = gift->rw};
         case kGiftGems: return {.gems = gift->rw};
         case kGiftBonusPoints: return {.bonusPoints = gift->rw};

@@ -27,8 +27,12 @@ public:
     // Of the coins, the gems and the bonus points.
     int getReadyToCollectGiftsCount();
 
+    static constexpr int kDailyDays = 21; // on the daily board, after which it starts again
+
     // Days count from 0.
     UserCurrency getReward_Daily(int day);
+    // The day of the daily board that the next collect gives.
+    int getDailyDay();
 
     // What collecting the gift puts into the wallet: today's reward of the daily board, or the amount of a timed gift.
     // Nothing for the wheel, which gives a spin, nor for the coins after an ad, which their banner credits.

@@ -82,9 +82,40 @@ TEST_F(SyncCalls, OnlyARefusalForGoodEndsTheRepeats) {
         EXPECT_THAT(results, ElementsAre(false)) << status;
         UnansweredRequests::manager().resend();
         EXPECT_EQ(action(), isRepeated ? "a.treasury.collect" : "") << status;
-        if (isRepeated) reply("{}");
+        if (!isRepeated) continue;
+        reply("{}");
+        // A sync follows the answer, and brings up to date whatever it held.
+        EXPECT_EQ(action(), "a.sync") << status;
+        reply("{}");
     }
     EXPECT_THAT(screens->notes, IsEmpty());
+}
+
+// A disconnect leaves a reply on its way while the request goes again after the next handshake, and both replies may
+// come, in either order. Only the first to come counts: its grant, and its tax with it.
+TEST_F(SyncCalls, OfTwoRepliesToOneRequestOnlyTheFirstToComeApplies) {
+    constexpr auto kAnswer =
+        R"({"transactionConfirm": {"status": "success", "rewards": {"c": 500}}, "basic": {"takeTax": {"g": 5}}})";
+    wallet().setGemsAmount(20);
+    // Of the first sending and the repeat, the one whose reply comes first.
+    for (const std::size_t first : {0, 1}) {
+        const int gems = wallet().getGemsAmount();
+        int grants = 0;
+        sync.syncTransactionConfirmExchange("t", [&](bool success, const UserCurrency&) { grants += success; });
+        HelperLogic::resetAllManagersDataOnDisconnect();
+        engine.http->answer(ok(R"({"initComplete": "success", "basecfg": {"dmnBase": "http://game.test"}})"), 1);
+        engine.step();
+        ASSERT_EQ(waiting.size(), 2u);
+        EXPECT_EQ(fieldsOf(waiting[0].request.form.value_or(""))["bz_rqid"],
+                  fieldsOf(waiting[1].request.form.value_or(""))["bz_rqid"]);
+
+        engine.http->answer(ok(kAnswer), first);
+        engine.http->answer(ok(kAnswer));
+        engine.step();
+        grants += static_cast<int>(std::ranges::count(std::exchange(screens->notes, {}), "reward 500"));
+        EXPECT_EQ(grants, 1) << first;
+        EXPECT_EQ(wallet().getGemsAmount(), gems - 5) << first;
+    }
 }
 
 TEST_F(SyncCalls, AMissingCallbackIsABrokenContract) {

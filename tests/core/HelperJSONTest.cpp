@@ -14,6 +14,13 @@ TEST(HelperJSON, ReadsMembersOfTheRightType) {
     for (const char* path : {"", "a/b", "a/b/c/d", "n/b"}) EXPECT_EQ(HelperJSON::getStringByPath(json, path, "-"), "-");
 }
 
+TEST(HelperJSON, WritesABundleThatReadsAsItWas) {
+    const UserCurrency bundle{5000000000, 2, 3, 4, 5, 6, 7};
+    rapidjson::Document json(rapidjson::kObjectType);
+    json.AddMember("rw", HelperJSON::currencyValue(bundle, json.GetAllocator()), json.GetAllocator());
+    EXPECT_EQ(HelperJSON::getCurrency(HelperJSON::parse(HelperJSON::write(json)), "rw"), bundle);
+}
+
 TEST(HelperJSON, FallsBackOnWhateverIsNoInteger) {
     const std::string deep = std::string(500000, '[') + std::string(500000, ']');
     const std::string texts[] = {

@@ -10,6 +10,7 @@
 #include "backend/Seals.h"
 #include "common/Processes.h"
 #include "core/UserStoreManager.h"
+#include "economy/GiftManager.h"
 #include "engine/Files.h"
 #include "engine/drivers/SqliteStore.h"
 #include "engine/headless/ScriptedHttp.h"
@@ -204,6 +205,12 @@ public:
         return std::stoll(players.run("SELECT total(value) FROM facts WHERE name = ?", {fact})[0][0]);
     }
 
+    // Puts a time that the backend keeps in the past, as though its wait were over.
+    void makeDue(const char* fact) {
+        local::Database players(folder / "players");
+        players.run("UPDATE facts SET value = '0' WHERE name = ?", {fact});
+    }
+
 private:
     TemporaryFolder folder;
 };
@@ -235,33 +242,35 @@ void settle(Game& game, double seconds) {
     }
 }
 
+// The first process ends without a word, as one in the background does; its data folder goes with it.
+void playInAProcessThatEnds(const Disk& disk, const Flow& flow) {
+    const bool hasPlayed = runInProcesses({{"the first process",
+                                            [&] {
+                                                Game first(disk.setup(flow, true));
+                                                loseFirstReply(first, flow);
+                                                flow.play(first);
+                                                first.wait(kFlowSeconds);
+                                                std::filesystem::remove_all(Engine::files().writablePath());
+                                                _exit(0);
+                                            }}},
+                                          1);
+    ASSERT_TRUE(hasPlayed);
+}
+
 class LostReply : public testing::TestWithParam<Row> {};
 
 TEST_P(LostReply, IsGrantedOnceAndReachesTheWallet) {
     const auto& [flow, loss] = GetParam();
     Disk disk;
-    const auto playFirst = [&](Game& game) {
-        if (loss != Loss::kNone) loseFirstReply(game, flow);
-        flow.play(game);
-        game.wait(kFlowSeconds);
-    };
-
     std::optional<Game> game;
     if (loss == Loss::kUntilRestart) {
-        // The first process ends without a word, as one in the background does; its data folder goes with it.
-        const bool hasPlayed = runInProcesses({{"the first process",
-                                                [&] {
-                                                    Game first(disk.setup(flow, true));
-                                                    playFirst(first);
-                                                    std::filesystem::remove_all(Engine::files().writablePath());
-                                                    _exit(0);
-                                                }}},
-                                              1);
-        ASSERT_TRUE(hasPlayed);
+        ASSERT_NO_FATAL_FAILURE(playInAProcessThatEnds(disk, flow));
         game.emplace(disk.setup(flow, false));
     } else {
         game.emplace(disk.setup(flow, true));
-        playFirst(*game);
+        if (loss != Loss::kNone) loseFirstReply(*game, flow);
+        flow.play(*game);
+        game->wait(kFlowSeconds);
         if (loss == Loss::kUntilNextSync) settle(*game, kMoreThanASyncAfterAFailure);
         if (loss == Loss::kUntilForeground) game->spendInBackground(kBackgroundSeconds);
     }
@@ -269,6 +278,30 @@ TEST_P(LostReply, IsGrantedOnceAndReachesTheWallet) {
 
     EXPECT_EQ(walletOf(*game), kStart + flow.gain);
     EXPECT_EQ(disk.tally(flow.tally), 1);
+}
+
+// The repeat's answer holds the gifts as they were when the backend first gave it. The player comes back once the daily
+// gift is due again, while the backend is out of reach, and is in the lobby when it comes back: the game has the gift
+// due before the reward of the repeat has been collected.
+TEST(LostReplyUntilRestart, LeavesTheGiftsAsTheBackendHasThemNow) {
+    const Flow& flow = kFlows[0];
+    ASSERT_STREQ(flow.name, "DailyGift");
+    Disk disk;
+    ASSERT_NO_FATAL_FAILURE(playInAProcessThatEnds(disk, flow));
+    disk.makeDue("gift:501:readyAt");
+
+    GameSetup setup = disk.setup(flow, false);
+    setup.online = false;
+    setup.showsPopups = true;
+    Game game(setup);
+    game.waitForScene<MainMenuScene>();
+    game.setOnline(true);
+    game.waitUntil("the repeat", [&] { return !game.calls(flow.action).empty(); });
+    game.wait(kSettleSeconds);
+    EXPECT_TRUE(GiftManager::manager().getConfigByType(GiftManager::kGiftDaily)->isReadyToCollect());
+
+    settle(game, kSettleSeconds);
+    EXPECT_EQ(walletOf(game), kStart + flow.gain);
 }
 
 std::vector<Row> rows() {
