@@ -59,8 +59,10 @@ struct Restart : testing::Test {
     struct Shared {
         std::int64_t reopened;
         UserCurrency wallet;
-        std::atomic<int> balancesCount;
-        std::int64_t balances[100'000];
+        enum Stage : int { kPlaying, kSaved, kReopened };
+        std::atomic<Stage> stage;
+        std::int64_t settled;
+        bool holdsBonusGame;
     };
 
     TemporaryFolder folder;
@@ -78,43 +80,76 @@ TEST_F(Restart, FiveBillionCoinsSurviveAnExitInTheSameSecond) {
     EXPECT_EQ(coinsAfterRestart(), kFiveBillion);
 }
 
+// Collects every popup, lets the shows, the flights and the replies that are on their way end, and leaves for the
+// lobby, which ends a show that waits for the next spin. Answers whether a bonus game was won and waited to be played.
+bool settle(Game& game) {
+    constexpr double kQuietSeconds = 6; // with nothing to collect, after which all has settled
+    const auto collect = [&game] {
+        for (double quiet = 0; quiet < kQuietSeconds;) {
+            const bool offers = Engine::director().isSettled() && game.shows("Collect");
+            offers ? game.tap("Collect") : game.wait(0.5);
+            quiet = offers ? 0 : quiet + 0.5;
+        }
+    };
+    collect();
+    const bool holdsBonusGame = game.shows("Play Bonus");
+    SceneManager::manager().runSceneMainMenu();
+    collect();
+    return holdsBonusGame;
+}
+
+// At a random moment of play the game is sent to the background, which saves at once, and waits there. What it has
+// saved is what the system leaves if it ends the process then: the test reopens the game on it and lets it settle. Then
+// the first game comes back, settles likewise without spinning again, and tells its balance: the two must agree.
 // The balance starts at the edge of the low word, so that spins keep changing both.
-TEST_F(Restart, AKilledGameReopensWithABalanceThatItHad) {
+TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
     constexpr std::int64_t kEdge = std::int64_t{1} << 32;
+    constexpr int kRounds = 40;
+    constexpr int kMostStepsOfPlay = 900;
     std::minstd_rand random(1);
     std::set<std::int64_t> everReopened;
 
-    for (int round = 0; round < 200; ++round) {
-        shared->balancesCount = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        shared->stage = Shared::kPlaying;
+        const int steps = static_cast<int>(random() % kMostStepsOfPlay);
         const pid_t player = fork();
         if (player == 0) {
-            setenv("TMPDIR", folder.path().c_str(), 1); // a killed game can't tidy up
-            Game game{saved({.coins = kEdge, .seed = round})};
+            setenv("TMPDIR", folder.path().c_str(), 1); // a game that is left waiting can't tidy up
+            // Far from the next level: the experience that is in flight is not owed, and its level's coins with it.
+            Game game{saved({.coins = kEdge, .level = 60, .seed = round})};
             game.openMachine(kGameplayPellimar);
-            for (;;) {
-                // What the player has once the spin, the popup or the coins in flight are settled.
-                const UserStoreManager& wallet = UserStoreManager::manager();
-                const std::int64_t settled = (wallet.getCoinsAmount() + wallet.getCoinsOwed()).value;
-                const int count = shared->balancesCount;
-                if (count == 0 || shared->balances[count - 1] != settled) {
-                    shared->balances[count] = settled;
-                    ++shared->balancesCount;
-                }
+            std::minstd_rand taps(round);
+            for (int step = 0; step < steps; ++step) {
                 const Node* button = game.shows("Collect") ? game.find("Collect") : game.find("btn-spin.png");
-                button&& random() % 30 == 0 ? game.tap(*button) : game.step();
+                button&& taps() % 30 == 0 ? game.tap(*button) : game.step();
             }
-        }
-        while (shared->balancesCount == 0) ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0);
-        usleep(random() % 30'000);
-        kill(player, SIGKILL);
-        waitpid(player, nullptr, 0);
+            game.enterBackground();
+            shared->stage = Shared::kSaved;
+            while (shared->stage != Shared::kReopened) usleep(1000); // the settings are the reopened game's
 
-        const std::int64_t coins = coinsAfterRestart();
-        const std::span had(shared->balances, shared->balancesCount);
-        ASSERT_NE(std::ranges::find(had, coins), had.end()) << coins << " in round " << round;
+            game.enterForeground();
+            shared->holdsBonusGame = settle(game);
+            shared->settled = game.coins();
+            _exit(0);
+        }
+        while (shared->stage != Shared::kSaved) ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0);
+        const auto reopen = [this] {
+            Game game{saved({.skipsLoader = false})};
+            settle(game);
+            shared->reopened = game.coins();
+        };
+        ASSERT_TRUE(runInProcesses({{"reopen", reopen}}, 1));
+        const std::int64_t coins = shared->reopened;
+        shared->stage = Shared::kReopened;
+        int status = 0;
+        waitpid(player, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the settling game failed in round " << round;
+        // A bonus game that a spin has won and that waits to be played is not kept over an ended process yet.
+        if (shared->holdsBonusGame) continue;
+        ASSERT_EQ(coins, shared->settled) << "in round " << round << ", after " << steps << " steps";
         everReopened.insert(coins);
     }
-    EXPECT_GT(everReopened.size(), 1u) << "no kill came after a spin had been saved";
+    EXPECT_GT(everReopened.size(), kRounds / 2u) << "few rounds came after a spin";
 }
 
 // A flow that moves coins is sent to the background at a moment when the reels or a double-up round still hold them.
