@@ -45,6 +45,10 @@ constexpr Boost kBoosts[] = {
     {kBoostType5x, "Plexora:boost5x", 2, &UserCurrency::boosts5x},
 };
 
+constexpr int UserCurrency::*kIntParts[] = {&UserCurrency::gems,     &UserCurrency::bonusPoints,
+                                            &UserCurrency::boosts2x, &UserCurrency::boosts3x,
+                                            &UserCurrency::boosts5x, &UserCurrency::cx};
+
 constexpr int kNeverStored = -1;
 
 const Boost* findBoost(kBoostType type) {
@@ -58,6 +62,19 @@ tarvol::Drive& drive() {
 
 int balanceAfter(int balance, int change) {
     return std::max(saturatingAdd(balance, change), 0);
+}
+
+UserCurrency atLeastNothing(UserCurrency funds) {
+    funds.coins = std::max(funds.coins, UserMoney::ZERO);
+    for (int UserCurrency::*part : kIntParts) funds.*part = std::max(funds.*part, 0);
+    return funds;
+}
+
+// Part by part, and no part below nothing.
+UserCurrency without(UserCurrency funds, const UserCurrency& less) {
+    funds.coins = funds.coins - less.coins;
+    for (int UserCurrency::*part : kIntParts) funds.*part = saturatingSubtract(funds.*part, less.*part);
+    return atLeastNothing(funds);
 }
 
 } // namespace
@@ -77,22 +94,40 @@ UserMoney UserStoreManager::getCoinsAmount_raw() const {
 }
 
 void UserStoreManager::setCoinsAmount(const UserMoney& coins) {
-    drive().setInt64(kCoinsKey, (coins + coinsOwed).value);
+    drive().setInt64(kCoinsKey, (coins + owed.coins).value);
     coinsCache = coins;
 }
 
-void UserStoreManager::oweCoins(const UserMoney& coins) {
-    coinsOwed = std::max(coinsOwed + coins, UserMoney::ZERO);
-    setCoinsAmount(coinsCache);
+void UserStoreManager::owe(const UserCurrency& more) {
+    rebalance({}, owed + more);
 }
 
-void UserStoreManager::releaseOwedCoins(const UserMoney& coins) {
-    oweCoins(UserMoney::ZERO - coins);
+void UserStoreManager::releaseOwed(const UserCurrency& less) {
+    rebalance({}, without(owed, less));
 }
 
-void UserStoreManager::payOwedCoins(const UserMoney& coins, const UserMoney& owed) {
-    coinsOwed = std::max(coinsOwed - owed, UserMoney::ZERO);
-    incCoinsAmount(coins);
+void UserStoreManager::replaceOwed(const UserCurrency& was, const UserCurrency& now) {
+    rebalance({}, without(owed, was) + now);
+}
+
+void UserStoreManager::payOwed(const UserCurrency& paid, const UserCurrency& owedForIt) {
+    rebalance(paid, without(owed, owedForIt));
+}
+
+UserCurrency UserStoreManager::getShownFunds() {
+    UserCurrency funds{.coins = coinsCache, .gems = getGemsAmount(), .bonusPoints = getBonusPointsAmount()};
+    for (const Boost& boost : kBoosts) funds.*boost.inBundle = getBoostCounts(boost.type);
+    return funds;
+}
+
+// Each balance is read as it shows before the owed figure moves and written after, so that its key, which holds both,
+// is written once. A key whose value stays is not written at all.
+void UserStoreManager::rebalance(const UserCurrency& change, const UserCurrency& nextOwed) {
+    UserCurrency shown = getShownFunds() + change;
+    owed = atLeastNothing(nextOwed);
+    owed.cx = 0;
+    shown = atLeastNothing(shown);
+    setFundsByUserCurrency(shown);
 }
 
 void UserStoreManager::incCoinsAmount(const UserMoney& coins) {
@@ -104,11 +139,11 @@ void UserStoreManager::decCoinsAmount(const UserMoney& coins) {
 }
 
 int UserStoreManager::getGemsAmount() const {
-    return drive().getInt(kGemsKey, CfgGameplay::UserDefaultGemsAmount());
+    return std::max(drive().getInt(kGemsKey, CfgGameplay::UserDefaultGemsAmount()) - owed.gems, 0);
 }
 
 void UserStoreManager::setGemsAmount(int gems) {
-    drive().setInt(kGemsKey, gems);
+    drive().setInt(kGemsKey, saturatingAdd(gems, owed.gems));
 }
 
 void UserStoreManager::incGemsAmount(int gems) {
@@ -116,11 +151,11 @@ void UserStoreManager::incGemsAmount(int gems) {
 }
 
 int UserStoreManager::getBonusPointsAmount() const {
-    return drive().getInt(kBonusPointsKey, CfgGameplay::UserDefaultBonusPointsAmount());
+    return std::max(drive().getInt(kBonusPointsKey, CfgGameplay::UserDefaultBonusPointsAmount()) - owed.bonusPoints, 0);
 }
 
 void UserStoreManager::setBonusPointsAmount(int points) {
-    drive().setInt(kBonusPointsKey, points);
+    drive().setInt(kBonusPointsKey, saturatingAdd(points, owed.bonusPoints));
 }
 
 void UserStoreManager::incBonusPointsAmount(int points) {
@@ -156,14 +191,15 @@ std::string UserStoreManager::getBoostKey(kBoostType type) {
 int UserStoreManager::getBoostCounts(kBoostType type) const {
     const Boost* boost = findBoost(type);
     if (!boost) return 0;
-    const int count = drive().getInt(boost->key, kNeverStored);
-    if (count != kNeverStored) return count;
-    drive().setInt(boost->key, boost->initialCount);
-    return boost->initialCount;
+    int count = drive().getInt(boost->key, kNeverStored);
+    if (count == kNeverStored) drive().setInt(boost->key, count = boost->initialCount);
+    return std::max(count - owed.*boost->inBundle, 0);
 }
 
 void UserStoreManager::setBoostCounts(kBoostType type, int count) {
-    if (const Boost* boost = findBoost(type)) drive().setInt(boost->key, std::max(count, 0));
+    if (const Boost* boost = findBoost(type)) {
+        drive().setInt(boost->key, saturatingAdd(std::max(count, 0), owed.*boost->inBundle));
+    }
 }
 
 void UserStoreManager::incBoostCounts(kBoostType type, int count) {

@@ -17,15 +17,25 @@ public:
     void incCoinsAmount(const UserMoney& coins);
     void decCoinsAmount(const UserMoney& coins);
 
-    // Coins that are the player's but not yet shown: the decided win of a spin whose show is still to pay it, a stake
-    // whose round is open, coins in flight. They are stored with the balance and left out of what it shows, so that a
-    // game that is ended before they are paid reopens with them.
-    UserMoney getCoinsOwed() const { return coinsOwed; }
-    void oweCoins(const UserMoney& coins);
-    // They are no longer the player's, or someone else owes them now. Never below nothing.
-    void releaseOwedCoins(const UserMoney& coins);
-    // Pays coins in place of those that were owed for them.
-    void payOwedCoins(const UserMoney& coins, const UserMoney& owed);
+    // What is the player's but not yet shown: the decided win of a spin whose show is still to pay it, a stake whose
+    // round is open, a popup's reward until it flies, whatever is in flight. Each balance is stored with its owed part
+    // and shows without it, so that a game that is ended before it is paid reopens with it. Free spins are kept
+    // elsewhere and are never owed here.
+    const UserCurrency& getOwed() const { return owed; }
+    void owe(const UserCurrency& more);
+    // It is no longer the player's, or someone else owes it now. No part goes below nothing.
+    void releaseOwed(const UserCurrency& less);
+    // Owes `now` in place of `was`, in one move.
+    void replaceOwed(const UserCurrency& was, const UserCurrency& now);
+    // Pays a reward in place of what was owed for it.
+    void payOwed(const UserCurrency& paid, const UserCurrency& owedForIt);
+
+    UserMoney getCoinsOwed() const { return owed.coins; }
+    void oweCoins(const UserMoney& coins) { owe({.coins = coins}); }
+    void releaseOwedCoins(const UserMoney& coins) { releaseOwed({.coins = coins}); }
+    void payOwedCoins(const UserMoney& coins, const UserMoney& owedForThem) {
+        payOwed({.coins = coins}, {.coins = owedForThem});
+    }
 
     int getGemsAmount() const;
     void setGemsAmount(int gems);
@@ -90,7 +100,10 @@ private:
     UserStoreManager() { init(); }
     void init();
     void readProfile();
+    // Moves every balance by `change` as it shows, and the owed figure to `nextOwed`.
+    void rebalance(const UserCurrency& change, const UserCurrency& nextOwed);
+    UserCurrency getShownFunds();
 
     UserMoney coinsCache;
-    UserMoney coinsOwed;
+    UserCurrency owed;
 };

@@ -5,10 +5,10 @@
 #include "backend/HelperLogic.h"
 #include "core/HelperConvertor.h"
 #include "core/SoundsManager.h"
+#include "core/UserStoreManager.h"
 #include "economy/GiftManager.h"
 #include "gameview/HelperUI.h"
 #include "scenes/SceneManager.h"
-#include "scenes/Settle.h"
 #include "widgets/Pictures.h"
 #include "widgets/TextStyles.h"
 
@@ -141,12 +141,15 @@ void DailyRewardsNode::showOutcome(bool isCollected) {
     }
 
     owed = todaysReward;
+    UserStoreManager::manager().owe(owed);
     cancel(kSparkleTimer);
     SoundsManager::manager().playEffect("std-bell");
     doneMark->setVisible(true);
     doneMark->setOpacity(0);
-    doneMark->run(sequence(fadeIn(0.5f), delay(1),
-                           call([this] { SceneManager::manager().runSceneReward(std::exchange(owed, {})); }),
+    doneMark->run(sequence(fadeIn(0.5f), delay(1), call([this] {
+                               UserStoreManager::manager().releaseOwed(owed); // the reward scene owes it now
+                               SceneManager::manager().runSceneReward(std::exchange(owed, {}));
+                           }),
                            delay(0.1f), call([this] { dismiss(true); })));
 }
 
@@ -166,5 +169,5 @@ void DailyRewardsNode::dismiss(bool isCollected) {
 
 void DailyRewardsNode::onDiscard() {
     ModalDialog::onDiscard();
-    settleReward(owed);
+    UserStoreManager::manager().payOwed(owed, owed);
 }

@@ -4,7 +4,6 @@
 #include "core/UserStoreManager.h"
 #include "gameview/FlyObjects.h"
 #include "scenes/GameEventsProtocol.h"
-#include "scenes/Settle.h"
 
 namespace {
 
@@ -28,8 +27,11 @@ void HelperFlyBonusPoints::fly(int points, const Place& from, const Place& to, f
 
     FlyObjectNode::Delivery delivery;
     if (points > 0) {
-        delivery = [this, points](Landing landing) {
-            landing == Landing::arrived ? incUserBonusPoints(points) : settleReward({.bonusPoints = points});
+        const UserCurrency flying{.bonusPoints = points};
+        UserStoreManager::manager().owe(flying);
+        delivery = [this, flying](Landing landing) {
+            UserStoreManager::manager().payOwed(flying, flying);
+            if (landing == Landing::arrived) protocol->updateVisualStatesOfBars(true);
             chime(landing);
         };
     } else {

@@ -2,7 +2,8 @@
 
 #include "gameview/HelperFly.h"
 
-// Flying bonus points. A gain is credited when the last one lands; a loss is taken at once.
+// Flying bonus points. A gain is credited when the last one lands, and is owed in the wallet while they fly; a loss is
+// taken at once.
 class HelperFlyBonusPoints : public HelperFly {
 public:
     enum Area : int { kAreaTopBar = 1 };

@@ -14,8 +14,11 @@ void HelperFlyGems::fly(int gems, int gemParts, const Place& from, const Place& 
 
     const Flight flight{rectOf(from), rectOf(to), duration, z};
     if (gems > 0) {
-        launch(flight, oneIconEach(gems), GemObjectNode::createGem, [this, gems](Landing landing) {
-            landing == Landing::arrived ? incUserGems(gems) : settleReward({.gems = gems});
+        const UserCurrency flying{.gems = gems};
+        UserStoreManager::manager().owe(flying);
+        launch(flight, oneIconEach(gems), GemObjectNode::createGem, [this, flying](Landing landing) {
+            UserStoreManager::manager().payOwed(flying, flying);
+            if (landing == Landing::arrived) showArrival();
         });
     } else if (gems < 0) {
         launch(flight, oneIconEach(gems), GemObjectNode::createGem);
@@ -30,8 +33,12 @@ void HelperFlyGems::fly(int gems, int gemParts, const Place& from, const Place& 
 }
 
 void HelperFlyGems::incUserGems(int gems) {
-    if (gems > 0) SoundsManager::manager().SysPlayFlyObjectDidArrive();
     UserStoreManager::manager().incGemsAmount(gems);
+    protocol->updateVisualStatesOfBars(true);
+}
+
+void HelperFlyGems::showArrival() {
+    SoundsManager::manager().SysPlayFlyObjectDidArrive();
     protocol->updateVisualStatesOfBars(true);
 }
 

@@ -2,7 +2,8 @@
 
 #include "gameview/HelperFly.h"
 
-// Flying gems, or gem parts when there are no gems. Gems are credited when the last one lands and taken at once.
+// Flying gems, or gem parts when there are no gems. Gems are credited when the last one lands, and are owed in the
+// wallet while they fly; they are taken at once.
 // Each part counts as it lands, and may complete a gem; a negative number of parts flies for show.
 class HelperFlyGems : public HelperFly {
 public:
@@ -15,5 +16,6 @@ public:
 
 private:
     void incUserGems(int gems);
+    void showArrival();
     void addGemPart(Landing landing);
 };

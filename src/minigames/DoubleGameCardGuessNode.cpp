@@ -86,13 +86,14 @@ void DoubleGameCardGuessNode::clickOnButton(kChoosedType choosed) {
     if (!isAllowUserAction()) return;
     setIsAllowUserAction(false);
     choice = choosed;
+    const float multiplier = choice == kChoosedRed || choice == kChoosedBlack ? kColorMultiplier : kSuitMultiplier;
+    drawRound(isRightGuess(choice, activeCard->getCardAttrs()), multiplier);
     activeCard->showFrontSide([this] { onCardFrontSideAppear(); }, true);
     SoundsManager::manager().SysPlayClickOnButton();
 }
 
 void DoubleGameCardGuessNode::onCardFrontSideAppear() {
-    const float multiplier = choice == kChoosedRed || choice == kChoosedBlack ? kColorMultiplier : kSuitMultiplier;
-    if (doLogicFinalizeRound(isRightGuess(choice, activeCard->getCardAttrs()), multiplier)) {
+    if (doLogicFinalizeRound()) {
         after(0.33f, [this] { pushActiveCardToSequence(); });
     }
 }

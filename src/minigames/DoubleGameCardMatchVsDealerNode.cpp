@@ -98,6 +98,7 @@ void DoubleGameCardMatchVsDealerNode::clickOnCard(const Node* item) {
     if (!isAllowUserAction() || item->tag() == kDealer) return;
     setIsAllowUserAction(false);
     pickedIndex = item->tag();
+    drawRound(cards[kDealer]->getCardAttrs().value < cards[pickedIndex]->getCardAttrs().value, kMultiplier);
     cards[pickedIndex]->showFrontSide([this] { cardFrontSideDidShow(); }, true);
     SoundsManager::manager().SysPlayClickOnButton();
 }
@@ -108,7 +109,7 @@ void DoubleGameCardMatchVsDealerNode::cardFrontSideDidShow() {
     const bool won = dealers->getCardAttrs().value < picked->getCardAttrs().value;
     (won ? picked : dealers)->run(scaleTo(kVerdictSeconds, kWinnerScale));
     (won ? dealers : picked)->run(scaleTo(kVerdictSeconds, kLoserScale));
-    if (doLogicFinalizeRound(won, kMultiplier)) after(kVerdictSeconds, [this] { startNextRoundGame(); });
+    if (doLogicFinalizeRound()) after(kVerdictSeconds, [this] { startNextRoundGame(); });
 }
 
 void DoubleGameCardMatchVsDealerNode::spec_Jolvenna_create() {

@@ -37,6 +37,7 @@ void DoubleGameDontascoNode::clickOnCase(Sprite* closedCase) {
     if (!isAllowUserAction()) return;
     setIsAllowUserAction(false);
     const bool hasGold = tarvol::Helper::getRandInt(0, 100) % 2 == 1;
+    drawRound(hasGold, kMultiplier);
 
     SoundsManager::manager().playEffect("dontasco-open-case");
     const char* frames = hasGold ? "risk-game/side_gold_%02d.png" : "risk-game/side_empty_%02d.png";
@@ -44,7 +45,7 @@ void DoubleGameDontascoNode::clickOnCase(Sprite* closedCase) {
                                  closedCase->position()));
     closedCase->setVisible(false);
 
-    after(1.25f, [this, hasGold] {
-        if (doLogicFinalizeRound(hasGold, kMultiplier)) after(1, [this] { startRound(); });
+    after(1.25f, [this] {
+        if (doLogicFinalizeRound()) after(1, [this] { startRound(); });
     });
 }

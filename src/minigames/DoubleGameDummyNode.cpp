@@ -49,16 +49,16 @@ void DoubleGameDummyNode::setIsAllowUserAction(bool isAllowed) {
     bar().setIsAllowUserAction(isAllowed);
 }
 
-bool DoubleGameDummyNode::doLogicFinalizeRound(bool win, float multiplier) {
+void DoubleGameDummyNode::drawRound(bool win, float multiplier) {
     previousAmount = amount;
-    if (win) {
-        setAmount(amount * multiplier);
-        ++roundCounter;
-        SoundsManager::manager().GpPlayDoubleGameGoodCase();
-    } else {
-        setAmount(0);
-        SoundsManager::manager().GpPlayDoubleGameBadCase();
-    }
+    isRoundWon = win;
+    setAmount(win ? amount * multiplier : UserMoney::ZERO);
+    if (win) ++roundCounter;
+}
+
+bool DoubleGameDummyNode::doLogicFinalizeRound() {
+    const bool win = isRoundWon;
+    win ? SoundsManager::manager().GpPlayDoubleGameGoodCase() : SoundsManager::manager().GpPlayDoubleGameBadCase();
     bar().updateRewardAmount(amount, roundCounter);
 
     if (win && roundCounter <= kMaxRounds) return true;
@@ -113,7 +113,7 @@ void DoubleGameDummyNode::doAppRaterFixWithDelay() {
     Screens::current().countRatePromptEvent(true);
 }
 
-// A game that is cut short gives back what the player held.
+// A game that is cut short gives what the player holds: the stake of a round not yet drawn, or what a drawn one gives.
 void DoubleGameDummyNode::onDiscard() {
     if (!isPaid) UserStoreManager::manager().payOwedCoins(amount, amount);
 }

@@ -31,8 +31,11 @@ protected:
     explicit DoubleGameDummyNode(kDoubleGameType type) : type(type) {}
 
     void setIsAllowUserAction(bool isAllowed);
-    // Answers whether the game goes on to another round.
-    bool doLogicFinalizeRound(bool win, float multiplier);
+    // The round's outcome, told once as the game draws it: from then on the wallet owes what it gives, though the
+    // game has still to show it.
+    void drawRound(bool win, float multiplier);
+    // Shows the drawn round. Answers whether the game goes on to another round.
+    bool doLogicFinalizeRound();
     BottomBarInDoubleGameNode& bar() const;
 
     kGameplayId gameplayId = kGameplayUndefined;
@@ -51,6 +54,7 @@ private:
     UserMoney amount;
     UserMoney previousAmount; // before the last round
     int roundCounter = 1;     // each win raises it
+    bool isRoundWon = false;  // the last round drawn
     bool allowUserAction = false;
     bool isPaid = false;
     ResultCallback onResult;

@@ -75,12 +75,13 @@ void DoubleGameNusqethNode::clickOnItem(const Node* item) {
     if (!isAllowUserAction() || item->tag() == kDealer) return;
     setIsAllowUserAction(false);
     pickedIndex = item->tag();
+    drawRound(values[kDealer] < values[pickedIndex], kMultiplier);
     openItemByIndex(pickedIndex);
-    after(1.33f, [this] { finishRound(values[kDealer] < values[pickedIndex]); });
+    after(1.33f, [this] { finishRound(); });
 }
 
-void DoubleGameNusqethNode::finishRound(bool won) {
-    if (!doLogicFinalizeRound(won, kMultiplier)) return;
+void DoubleGameNusqethNode::finishRound() {
+    if (!doLogicFinalizeRound()) return;
     const Action closeTiles = call([this] {
         closeItemByIndex(kDealer);
         closeItemByIndex(pickedIndex);

@@ -20,7 +20,7 @@ private:
 
     void startNextRoundGame();
     void clickOnItem(const Node* item);
-    void finishRound(bool won);
+    void finishRound();
     void openItemByIndex(int index);
     void closeItemByIndex(int index);
     Node* playOnTile(int index, const std::string& script);

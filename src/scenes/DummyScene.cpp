@@ -19,7 +19,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/NimbrelGateway.h"
-#include "scenes/Settle.h"
 #include "widgets/LoaderNode.h"
 
 namespace {
@@ -91,7 +90,13 @@ void DummyScene::close() {
     Engine::director().remove(*this);
 }
 
+void DummyScene::holdReward(const UserCurrency& reward) {
+    UserStoreManager::manager().owe(reward);
+    heldRewards.push_back(reward);
+}
+
 std::vector<UserCurrency> DummyScene::takeHeldRewards() {
+    for (const UserCurrency& reward : heldRewards) UserStoreManager::manager().releaseOwed(reward);
     return std::exchange(heldRewards, {});
 }
 
@@ -126,7 +131,8 @@ void DummyScene::onExit() {
 }
 
 void DummyScene::onDiscard() {
-    for (const UserCurrency& reward : takeHeldRewards()) settleReward(reward);
+    for (const UserCurrency& reward : std::exchange(heldRewards, {}))
+        UserStoreManager::manager().payOwed(reward, reward);
 }
 
 void DummyScene::doSyncManagersLogics(float elapsed) {

@@ -24,9 +24,9 @@ public:
     // Takes this pushed scene off the stack, whatever has been pushed above it since.
     void close();
 
-    // A reward that can't be presented here stays with the scene until the next one takes it over. If none does, it
-    // is credited unseen.
-    void holdReward(const UserCurrency& reward) { heldRewards.push_back(reward); }
+    // A reward that can't be presented here stays with the scene, owed in the wallet, until the next one takes it
+    // over. If none does, it is credited unseen.
+    void holdReward(const UserCurrency& reward);
     std::vector<UserCurrency> takeHeldRewards();
 
 protected:

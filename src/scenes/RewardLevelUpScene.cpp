@@ -53,10 +53,10 @@ RewardParamsStruct newMachinePopup(kGameplayId machine) {
 
 void RewardLevelUpScene::onCreate() {
     RewardQueueScene::onCreate();
-    queue.push_back(levelUpPopup());
+    enqueue(levelUpPopup());
     const int level = PlexoraBasicGateway::gateway().getLevel();
     const kGameplayId opened = LevelManager::manager().getAnyGameplayIdOpenedOnReachLevel(level);
-    if (opened != kGameplayUndefined) queue.push_back(newMachinePopup(opened));
+    if (opened != kGameplayUndefined) enqueue(newMachinePopup(opened));
 
     showNextRewardNotification();
     SyncManager::manager().syncStatesVerbose(SyncManager::kSyncStateOnUserGainLevel);

@@ -1,5 +1,6 @@
 #include "scenes/RewardQueueScene.h"
 
+#include "core/UserStoreManager.h"
 #include "widgets/RewardNotificationNode.h"
 
 void RewardQueueScene::onCreate() {
@@ -11,13 +12,19 @@ void RewardQueueScene::onCreate() {
 
 void RewardQueueScene::onDiscard() {
     DummyScene::onDiscard();
-    for (RewardParamsStruct& popup : queue) popup.settle();
+    for (RewardParamsStruct& popup : queue) popup.settleOwed();
+}
+
+void RewardQueueScene::enqueue(RewardParamsStruct popup) {
+    UserStoreManager::manager().owe(popup.payable());
+    queue.push_back(std::move(popup));
 }
 
 bool RewardQueueScene::showNextRewardNotification() {
     if (queue.empty()) return false;
     RewardParamsStruct popup = std::move(queue.front());
     queue.pop_front();
+    UserStoreManager::manager().releaseOwed(popup.payable()); // the popup owes it now
     popup.buttonCollect.callback = [this](auto&&...) { return rewardNotificationDidClosed(); };
     RewardNotificationNode::present(this, popup, kZOrderContent);
     return true;

@@ -35,7 +35,7 @@ std::vector<RewardParamsStruct> RewardScene::buildRewardsItems(const UserCurrenc
 }
 
 RewardScene::RewardScene(const std::vector<RewardParamsStruct>& popups) {
-    queue.assign(popups.begin(), popups.end());
+    for (const RewardParamsStruct& popup : popups) enqueue(popup);
 }
 
 void RewardScene::onCreate() {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/UserStoreManager.h"
 #include "scenes/SceneManager.h"
-#include "scenes/Settle.h"
 
 namespace {
 
@@ -20,12 +20,14 @@ void VideoRewardNode::deliver(const Weak<Node>& host, const UserCurrency& earned
 }
 
 VideoRewardNode::VideoRewardNode(const UserCurrency& earned) : owed(earned) {
+    UserStoreManager::manager().owe(owed);
     after(kDelay, [this] {
+        UserStoreManager::manager().releaseOwed(owed); // the reward scene owes it now
         SceneManager::manager().runSceneReward(std::exchange(owed, {}));
         remove();
     });
 }
 
 void VideoRewardNode::onDiscard() {
-    settleReward(owed);
+    UserStoreManager::manager().payOwed(owed, owed);
 }

@@ -142,10 +142,7 @@ RewardNotificationNode::RewardNotificationNode(GameEventsProtocol* protocol, Rew
 
 void RewardNotificationNode::initialize() {
     result = {params.reward, params.gameplayId};
-    if (params.autoAddReward.coins > 0) {
-        coinsOwed = params.autoAddReward.coins;
-        UserStoreManager::manager().oweCoins(coinsOwed);
-    }
+    oweWhatIsLeft();
     titleAnchor = {0, height() / 2};
     buttonsPosition = {0, -0.285 * height()};
     showSuns = showFireworks = params.showEffects;
@@ -381,6 +378,7 @@ Rect RewardNotificationNode::flightSource() const {
 
 void RewardNotificationNode::addToAutoReward(const UserCurrency& more) {
     params.autoAddReward += more;
+    oweWhatIsLeft();
     autoAddToUserCoinsReward();
     autoAddToGemsReward();
     autoAddToBonusPointsReward();
@@ -390,12 +388,13 @@ void RewardNotificationNode::addToAutoReward(const UserCurrency& more) {
 void RewardNotificationNode::autoAddToUserCoinsReward() {
     HelperFlyCoins* helper = protocol->helperFlyCoins();
     if (!helper || params.autoAddReward.coins <= 0) return;
-    releaseOwedCoins(); // the flight owes them from now on
     helper->fly(std::exchange(params.autoAddReward.coins, 0), flightSource(), HelperFlyCoins::kAreaTopBar);
+    oweWhatIsLeft(); // the flight owes them from now on
 }
 
-void RewardNotificationNode::releaseOwedCoins() {
-    UserStoreManager::manager().releaseOwedCoins(std::exchange(coinsOwed, UserMoney::ZERO));
+void RewardNotificationNode::oweWhatIsLeft() {
+    const UserCurrency left = params.payable();
+    UserStoreManager::manager().replaceOwed(std::exchange(owed, left), left);
 }
 
 void RewardNotificationNode::autoAddToGemsReward() {
@@ -403,6 +402,7 @@ void RewardNotificationNode::autoAddToGemsReward() {
     if (!helper || params.autoAddReward.gems <= 0) return;
     const int gems = std::exchange(params.autoAddReward.gems, 0);
     helper->fly(gems, 0, flightSource(), HelperFlyGems::kAreaTopBar);
+    oweWhatIsLeft();
     if (gems > kMaxGemsWithExtraParts) return;
     helper->fly(0, -Helper::getRandInt(5, 10), flightSource(), HelperFlyGems::kAreaTopBar);
 }
@@ -411,13 +411,17 @@ void RewardNotificationNode::autoAddToBonusPointsReward() {
     HelperFlyBonusPoints* helper = protocol->helperFlyBonusPoints();
     if (!helper || params.autoAddReward.bonusPoints <= 0) return;
     helper->fly(std::exchange(params.autoAddReward.bonusPoints, 0), flightSource(), HelperFlyBonusPoints::kAreaTopBar);
+    oweWhatIsLeft();
 }
 
+// Boosts don't fly: they are paid as the amount comes in.
 void RewardNotificationNode::autoAddToBoostsReward() {
-    UserCurrency& owed = params.autoAddReward;
-    const BoostAmount boosts = BoostAmount::firstOf(owed);
-    if (boosts.count > 0) UserStoreManager::manager().incBoostCounts(boosts.type, boosts.count);
+    UserCurrency& left = params.autoAddReward;
+    const UserCurrency boosts = {.boosts2x = owed.boosts2x, .boosts3x = owed.boosts3x, .boosts5x = owed.boosts5x};
+    if (boosts.isEmpty()) return;
+    left.boosts2x = left.boosts3x = left.boosts5x = 0;
     owed.boosts2x = owed.boosts3x = owed.boosts5x = 0;
+    UserStoreManager::manager().payOwed(boosts, boosts);
 }
 
 // The handlers call copies of the callbacks, as a callback may dismiss the popup, which clears them.
@@ -438,6 +442,7 @@ void RewardNotificationNode::clickOnDouble() {
     if (const auto callback = params.buttonDouble.callback; callback && !callback(this, result)) return;
 
     if (result.reward.coins > 0) params.autoAddReward.coins += result.reward.coins;
+    oweWhatIsLeft();
     autoAddToUserCoinsReward();
     result.reward = result.reward * 2;
     params.buttonDouble.value = -1;
@@ -484,6 +489,6 @@ void RewardNotificationNode::dismiss() {
 }
 
 void RewardNotificationNode::onDiscard() {
-    releaseOwedCoins();
-    params.settle();
+    owed = {};
+    params.settleOwed();
 }

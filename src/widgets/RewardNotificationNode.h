@@ -47,7 +47,7 @@ private:
 
     Rect flightSource() const;
     void autoAddToUserCoinsReward();
-    void releaseOwedCoins();
+    void oweWhatIsLeft();
     void autoAddToGemsReward();
     void autoAddToBonusPointsReward();
     void autoAddToBoostsReward();
@@ -61,7 +61,8 @@ private:
 
     GameEventsProtocol* protocol;
     RewardParamsStruct params;
-    UserMoney coinsOwed; // the wallet keeps the coins that it credits itself as owed, until they fly
+    UserCurrency
+        owed; // what the wallet owes for the popup: what it has still to credit itself, until it flies or is paid
     RewardResultStruct result;
 
     Weak<RewardAmountNode> amountNode;

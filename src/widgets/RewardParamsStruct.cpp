@@ -1,12 +1,23 @@
 #include "widgets/RewardParamsStruct.h"
 
-#include <utility>
-
+#include "core/UserStoreManager.h"
 #include "scenes/Settle.h"
 
+UserCurrency RewardParamsStruct::payable() const {
+    UserCurrency left = autoAddReward;
+    if (left.boosts2x > 0) left.boosts3x = 0;
+    if (left.boosts2x > 0 || left.boosts3x > 0) left.boosts5x = 0;
+    return left;
+}
+
 void RewardParamsStruct::settle() {
-    UserCurrency owed = std::exchange(autoAddReward, {});
-    if (owed.boosts2x > 0) owed.boosts3x = 0;
-    if (owed.boosts2x > 0 || owed.boosts3x > 0) owed.boosts5x = 0;
-    settleReward(owed);
+    const UserCurrency left = payable();
+    autoAddReward = {};
+    settleReward(left);
+}
+
+void RewardParamsStruct::settleOwed() {
+    const UserCurrency left = payable();
+    autoAddReward = {};
+    UserStoreManager::manager().payOwed(left, left);
 }

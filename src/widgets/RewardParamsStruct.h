@@ -57,6 +57,10 @@ struct RewardParamsStruct {
     kRewardInterstitial interstitialMode = kRewardInterstitialDefault;
     std::string backgroundSprite = {};
 
-    // Credits what is left of `autoAddReward` unseen. Of its boosts only the first kind is ever paid.
+    // What is left of `autoAddReward` to be paid: of its boosts only the first kind ever is.
+    UserCurrency payable() const;
+    // Pays that unseen.
     void settle();
+    // The same, in place of what the wallet owed for it.
+    void settleOwed();
 };

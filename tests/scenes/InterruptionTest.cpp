@@ -1,11 +1,11 @@
 // Each flow that moves money is cut short at every quarter second, in every way, in a copy of the process.
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
-#include "app/GameplayUI.h"
 #include "common/Processes.h"
 #include "engine/Sprite.h"
-#include "engine/headless/SilentAudio.h"
 #include "minigames/BonusGamePlayScene.h"
 #include "platform/StoreKitGateway.h"
 #include "scenes/SceneManager.h"
@@ -159,19 +159,16 @@ void doubleUp(Trial& trial) {
     Machine machine{game, kGameplayQuenvath};
     machine.spin(machine.winningGrid());
     machine.playOut();
-    trial.begin([&trial, &game, start = game.coins(), stake = machine.model().state_lastWin.value] {
-        const auto hasSounded = [&](const std::string& sound) {
-            return std::ranges::any_of(game.audio->timesPlayed, [&](const auto& played) {
-                return played.first.find(sound) != std::string::npos;
-            });
-        };
-        if (hasSounded(GameplayUI::I().soundDoubleGameGood)) trial.due.coins = start + stake;
-        if (hasSounded(GameplayUI::I().soundDoubleGameBad)) trial.due.coins = start - stake;
+    // The round is the player's from the moment that the card is drawn, as the guess lands and the game stops taking
+    // input, though the card is shown a moment later. The seed wins it.
+    const auto isGuessing = std::make_shared<bool>(false);
+    trial.begin([&trial, &game, isGuessing, start = game.coins(), stake = machine.model().state_lastWin.value] {
+        if (*isGuessing && doubleGameChoices(game).empty()) trial.due.coins = start + stake;
     });
-    game.audio->timesPlayed.clear();
     const std::int64_t before = game.coins();
     game.tap("btn-double.png");
     awaitDoubleGameRound(game);
+    *isGuessing = true;
     game.tap(kColour);
     ASSERT_TRUE(awaitDoubleGameRound(game)) << "the seed is to win this round";
     game.tap("btn-take-reward.png");

@@ -197,11 +197,15 @@ void Game::enterBackground() {
     application->didEnterBackground();
 }
 
+void Game::enterForeground() {
+    application->willEnterForeground();
+    step();
+}
+
 void Game::spendInBackground(double seconds) {
     enterBackground();
     clock->advance(seconds);
-    application->willEnterForeground();
-    step();
+    enterForeground();
 }
 
 void Game::openMachine(kGameplayId machine) {

@@ -101,6 +101,7 @@ public:
     void spendInBackground(double seconds);
     // As the system does before it ends a process that it has sent to the background.
     void enterBackground();
+    void enterForeground();
 
     // Goes straight to a machine, locked or not, and waits until it can be spun.
     void openMachine(kGameplayId machine);

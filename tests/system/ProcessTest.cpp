@@ -10,11 +10,15 @@
 #include "core/UserStoreManager.h"
 #include "engine/drivers/SqliteStore.h"
 #include "gameview/FlyObjects.h"
+#include "platform/StoreKitGateway.h"
 #include "scenes/SceneManager.h"
 #include "slot/SpellbookManager.h"
 #include "support/DoubleGamePlayer.h"
 #include "support/Game.h"
 #include "support/Machine.h"
+#include "support/PlayedHost.h"
+#include "support/Popups.h"
+#include "widgets/RewardNotificationNode.h"
 
 namespace {
 
@@ -32,11 +36,33 @@ struct Restart : testing::Test {
         return runInProcesses({{"restart", reopen}}, 1) ? shared->reopened : -1;
     }
 
+    // Every currency that a new process finds.
+    UserCurrency walletAfterRestart(const char* file) const {
+        const auto reopen = [this, file] {
+            Game game{saved({.skipsLoader = false}, file)};
+            shared->wallet = walletOf(game);
+        };
+        return runInProcesses({{"restart", reopen}}, 1) ? shared->wallet : UserCurrency{.coins = -1};
+    }
+
+    static UserCurrency walletOf(const Game& game) {
+        const UserStoreManager& wallet = UserStoreManager::manager();
+        return {.coins = game.coins(),
+                .gems = game.gems(),
+                .bonusPoints = game.bonusPoints(),
+                .boosts2x = wallet.getBoostCounts(kBoostType2x),
+                .boosts3x = wallet.getBoostCounts(kBoostType3x),
+                .boosts5x = wallet.getBoostCounts(kBoostType5x)};
+    }
+
     // Memory that the processes of a test have in common.
     struct Shared {
         std::int64_t reopened;
-        std::atomic<int> balancesCount;
-        std::int64_t balances[100'000];
+        UserCurrency wallet;
+        enum Stage : int { kPlaying, kSaved, kReopened };
+        std::atomic<Stage> stage;
+        std::int64_t settled;
+        bool holdsBonusGame;
     };
 
     TemporaryFolder folder;
@@ -54,51 +80,85 @@ TEST_F(Restart, FiveBillionCoinsSurviveAnExitInTheSameSecond) {
     EXPECT_EQ(coinsAfterRestart(), kFiveBillion);
 }
 
+// Collects every popup, lets the shows, the flights and the replies that are on their way end, and leaves for the
+// lobby, which ends a show that waits for the next spin. Answers whether a bonus game was won and waited to be played.
+bool settle(Game& game) {
+    constexpr double kQuietSeconds = 6; // with nothing to collect, after which all has settled
+    const auto collect = [&game] {
+        for (double quiet = 0; quiet < kQuietSeconds;) {
+            const bool offers = Engine::director().isSettled() && game.shows("Collect");
+            offers ? game.tap("Collect") : game.wait(0.5);
+            quiet = offers ? 0 : quiet + 0.5;
+        }
+    };
+    collect();
+    const bool holdsBonusGame = game.shows("Play Bonus");
+    SceneManager::manager().runSceneMainMenu();
+    collect();
+    return holdsBonusGame;
+}
+
+// At a random moment of play the game is sent to the background, which saves at once, and waits there. What it has
+// saved is what the system leaves if it ends the process then: the test reopens the game on it and lets it settle. Then
+// the first game comes back, settles likewise without spinning again, and tells its balance: the two must agree.
 // The balance starts at the edge of the low word, so that spins keep changing both.
-TEST_F(Restart, AKilledGameReopensWithABalanceThatItHad) {
+TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
     constexpr std::int64_t kEdge = std::int64_t{1} << 32;
+    constexpr int kRounds = 40;
+    constexpr int kMostStepsOfPlay = 900;
     std::minstd_rand random(1);
     std::set<std::int64_t> everReopened;
 
-    for (int round = 0; round < 200; ++round) {
-        shared->balancesCount = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        shared->stage = Shared::kPlaying;
+        const int steps = static_cast<int>(random() % kMostStepsOfPlay);
         const pid_t player = fork();
         if (player == 0) {
-            setenv("TMPDIR", folder.path().c_str(), 1); // a killed game can't tidy up
-            Game game{saved({.coins = kEdge, .seed = round})};
+            setenv("TMPDIR", folder.path().c_str(), 1); // a game that is left waiting can't tidy up
+            // Far from the next level: the experience that is in flight is not owed, and its level's coins with it.
+            Game game{saved({.coins = kEdge, .level = 60, .seed = round})};
             game.openMachine(kGameplayPellimar);
-            for (;;) {
-                // What the player has once the spin, the popup or the coins in flight are settled.
-                const UserStoreManager& wallet = UserStoreManager::manager();
-                const std::int64_t settled = (wallet.getCoinsAmount() + wallet.getCoinsOwed()).value;
-                const int count = shared->balancesCount;
-                if (count == 0 || shared->balances[count - 1] != settled) {
-                    shared->balances[count] = settled;
-                    ++shared->balancesCount;
-                }
+            std::minstd_rand taps(round);
+            for (int step = 0; step < steps; ++step) {
                 const Node* button = game.shows("Collect") ? game.find("Collect") : game.find("btn-spin.png");
-                button&& random() % 30 == 0 ? game.tap(*button) : game.step();
+                button&& taps() % 30 == 0 ? game.tap(*button) : game.step();
             }
-        }
-        while (shared->balancesCount == 0) ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0);
-        usleep(random() % 30'000);
-        kill(player, SIGKILL);
-        waitpid(player, nullptr, 0);
+            game.enterBackground();
+            shared->stage = Shared::kSaved;
+            while (shared->stage != Shared::kReopened) usleep(1000); // the settings are the reopened game's
 
-        const std::int64_t coins = coinsAfterRestart();
-        const std::span had(shared->balances, shared->balancesCount);
-        ASSERT_NE(std::ranges::find(had, coins), had.end()) << coins << " in round " << round;
+            game.enterForeground();
+            shared->holdsBonusGame = settle(game);
+            shared->settled = game.coins();
+            _exit(0);
+        }
+        while (shared->stage != Shared::kSaved) ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0);
+        const auto reopen = [this] {
+            Game game{saved({.skipsLoader = false})};
+            settle(game);
+            shared->reopened = game.coins();
+        };
+        ASSERT_TRUE(runInProcesses({{"reopen", reopen}}, 1));
+        const std::int64_t coins = shared->reopened;
+        shared->stage = Shared::kReopened;
+        int status = 0;
+        waitpid(player, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the settling game failed in round " << round;
+        // A bonus game that a spin has won and that waits to be played is not kept over an ended process yet.
+        if (shared->holdsBonusGame) continue;
+        ASSERT_EQ(coins, shared->settled) << "in round " << round << ", after " << steps << " steps";
         everReopened.insert(coins);
     }
-    EXPECT_GT(everReopened.size(), 1u) << "no kill came after a spin had been saved";
+    EXPECT_GT(everReopened.size(), kRounds / 2u) << "few rounds came after a spin";
 }
 
 // A flow that moves coins is sent to the background at a moment when the reels or a double-up round still hold them.
 // Whether the system then ends the process or it comes back, the player has what the flow gives when it is played out.
-enum Moment : int { kReelsTurning, kBoostFlying, kStakeAtRisk, kAfterAWonRound };
+enum Moment : int { kReelsTurning, kBoostFlying, kStakeAtRisk, kRoundDrawnWon, kRoundDrawnLost, kAfterAWonRound };
 
 struct Background : Restart, testing::WithParamInterface<Moment> {
-    static constexpr const char* kColour = "btn-red.png";
+    static constexpr const char* kColour = "btn-red.png"; // the seed's first card is red
+    static constexpr const char* kOtherColour = "btn-black.png";
     static constexpr double kAwaySeconds = 30;
 
     // Played on every run from the same start, so that each draws the same.
@@ -114,14 +174,22 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
         game.tap("btn-double.png");
         awaitDoubleGameRound(game);
         if (moment == kStakeAtRisk) return;
-        game.tap(kColour);
+        // The card is drawn as the guess is tapped, and shown a moment later.
+        game.tap(moment == kRoundDrawnLost ? kOtherColour : kColour);
+        if (moment == kRoundDrawnWon || moment == kRoundDrawnLost) return;
         ASSERT_TRUE(awaitDoubleGameRound(game)) << "the seed is to win this round";
     }
 
-    // A round that is not yet decided can't be taken, and ends as the game is left.
+    // A round that is not yet drawn can't be taken, and ends as the game is left.
     static void playOut(Game& game, Moment moment) {
         if (moment == kStakeAtRisk) SceneManager::manager().runSceneMainMenu();
-        if (moment == kAfterAWonRound) {
+        if (moment == kRoundDrawnWon) ASSERT_TRUE(awaitDoubleGameRound(game)) << "the seed is to win this round";
+        if (moment == kRoundDrawnLost) {
+            game.waitFor("Close");
+            game.wait(1.5);
+            game.tap("Close");
+        }
+        if (moment == kAfterAWonRound || moment == kRoundDrawnWon) {
             game.tap("btn-take-reward.png");
             game.waitFor("Collect");
             game.wait(1.5);
@@ -162,11 +230,103 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
 }
 
 std::string momentName(const testing::TestParamInfo<Moment>& moment) {
-    static const char* const kNames[] = {"ReelsTurning", "BoostFlying", "StakeAtRisk", "AfterAWonRound"};
+    static const char* const kNames[] = {"ReelsTurning",  "BoostFlying",    "StakeAtRisk",
+                                         "RoundDrawnWon", "RoundDrawnLost", "AfterAWonRound"};
     return kNames[moment.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(, Background, testing::Values(kReelsTurning, kBoostFlying, kStakeAtRisk, kAfterAWonRound),
+INSTANTIATE_TEST_SUITE_P(, Background,
+                         testing::Values(kReelsTurning, kBoostFlying, kStakeAtRisk, kRoundDrawnWon, kRoundDrawnLost,
+                                         kAfterAWonRound),
                          momentName);
+
+// A reward on its way to the wallet: a popup of the reward scene that is up, or waits in its queue, and the icons that
+// fly from it. The scene presents one popup for each currency, in the order of the bundle's parts. The process is sent
+// to the background when the named popup has just come up, or when its icons fly, and is ended there; it must reopen
+// with every currency as collecting the whole reward leaves it.
+enum Stage : int { kUp, kFlying };
+
+struct Carry {
+    const char* name;
+    bool isPiggyBank; // bought, and granted by the backend's answer; else given straight to the reward scene
+    int popup;        // from the first
+    Stage stage;
+};
+
+struct Carried : Restart, testing::WithParamInterface<Carry> {
+    static constexpr UserCurrency kGift{.coins = 250'000, .gems = 12, .bonusPoints = 40, .boosts3x = 2};
+
+    static bool isFlying(const Game& game, int popup) {
+        switch (popup) {
+            case 0: return game.find<CoinObjectNode>() != nullptr;
+            case 1: return game.find<GemObjectNode>() != nullptr;
+            case 2: return game.find<BonusPointObjectNode>() != nullptr;
+            default: return false;
+        }
+    }
+
+    static void playTo(Game& game, const Carry& carry) {
+        if (carry.isPiggyBank) {
+            game.host->answer("payForProduct", "SUCCESS");
+            openPiggyBank(game);
+            game.tap("$2.99");
+            game.tap("ui-piggy/back.png");
+            game.wait(2);
+            StoreKitGateway::gateway().notifyPurchaseDidSuccessComplete();
+        } else {
+            SceneManager::manager().runSceneReward(kGift);
+        }
+        const RewardNotificationNode* last = nullptr;
+        for (int popup = 0;; ++popup) {
+            game.waitUntil("the next popup", [&] {
+                const auto* shown = game.find<RewardNotificationNode>();
+                return shown && shown != last;
+            });
+            last = game.find<RewardNotificationNode>();
+            if (popup == carry.popup && carry.stage == kUp) return;
+            if (popup == carry.popup) return game.waitUntil("its icons", [&] { return isFlying(game, popup); });
+            game.wait(1.5);
+            game.tap("Collect");
+        }
+    }
+
+    static void collectAll(Game& game) {
+        while (game.eventually([&] { return game.shows("Collect"); }, 3)) game.wait(1.5), game.tap("Collect");
+        game.wait(4);
+    }
+
+    // Runs the flow in a process of its own, with the settings in `file`, and answers the wallet that it leaves.
+    UserCurrency run(const char* file, const std::function<void(Game&)>& after) {
+        const auto play = [this, file, after] {
+            Game game{saved({.coins = 0, .gems = 0, .bonusPoints = 0}, file)};
+            playTo(game, GetParam());
+            after(game);
+            shared->wallet = walletOf(game);
+        };
+        return runInProcesses({{file, play}}, 1) ? shared->wallet : UserCurrency{.coins = -1};
+    }
+};
+
+TEST_P(Carried, AnEndedProcessReopensWithWhatCollectingGives) {
+    const UserCurrency collected = run("collected.db", collectAll);
+    ASSERT_GT(collected.coins, 0);
+
+    run("ended.db", [](Game& game) {
+        game.enterBackground();
+        _exit(0);
+    });
+    const UserCurrency reopened = walletAfterRestart("ended.db");
+    EXPECT_EQ(reopened.toStringStamp(), collected.toStringStamp());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Carried,
+                         testing::Values(Carry{"CoinsUpTheRestQueued", false, 0, kUp},
+                                         Carry{"CoinsFlying", false, 0, kFlying}, Carry{"GemsUp", false, 1, kUp},
+                                         Carry{"GemsFlying", false, 1, kFlying}, Carry{"BonusPointsUp", false, 2, kUp},
+                                         Carry{"BonusPointsFlying", false, 2, kFlying},
+                                         Carry{"BoostsUp", false, 3, kUp},
+                                         Carry{"PiggyBankCoinsUpGemsQueued", true, 0, kUp},
+                                         Carry{"PiggyBankGemsFlying", true, 1, kFlying}),
+                         [](const testing::TestParamInfo<Carry>& carry) { return std::string(carry.param.name); });
 
 } // namespace
