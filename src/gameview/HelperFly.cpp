@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "app/AppMain.h"
 #include "core/Helper.h"
@@ -52,11 +53,19 @@ bool HelperFly::hasScene(const char* caller, const char* objects) const {
 
 void HelperFly::launch(const Flight& flight, int count, const std::function<Ref<FlyObjectNode>()>& createIcon,
                        FlyObjectNode::Delivery delivery) {
+    Ref<FlyObjectNode> last;
     for (int i = 1; i <= count; ++i) {
         const Ref<FlyObjectNode> icon = createIcon();
         if (!icon) continue;
-        if (i == count && delivery) icon->setDelivery(delivery);
         flyOneIcon(flight, icon);
+        last = icon;
+    }
+    // What the flight carries comes with its last icon, or at once when there is none to carry it.
+    if (!delivery) return;
+    if (last) {
+        last->setDelivery(std::move(delivery));
+    } else {
+        delivery(FlyObjectNode::Landing::cutShort);
     }
 }
 

@@ -131,8 +131,9 @@ void DummyScene::onExit() {
 }
 
 void DummyScene::onDiscard() {
-    for (const UserCurrency& reward : std::exchange(heldRewards, {}))
+    for (const UserCurrency& reward : std::exchange(heldRewards, {})) {
         UserStoreManager::manager().payOwed(reward, reward);
+    }
 }
 
 void DummyScene::doSyncManagersLogics(float elapsed) {

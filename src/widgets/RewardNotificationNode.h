@@ -61,8 +61,8 @@ private:
 
     GameEventsProtocol* protocol;
     RewardParamsStruct params;
-    UserCurrency
-        owed; // what the wallet owes for the popup: what it has still to credit itself, until it flies or is paid
+    // What the wallet owes for the popup: what it has still to credit itself, until it flies or is paid.
+    UserCurrency owed;
     RewardResultStruct result;
 
     Weak<RewardAmountNode> amountNode;

@@ -25,6 +25,17 @@ const GameSetup kVeteran{.coins = 5'000'000'000, .gems = 500, .level = 300};
 constexpr kGameplayId kMachine = kGameplayQuenvath;
 constexpr const char* kItemFound = "a.item.found:1";
 
+// How many of the symbol the reels show, counted off the grid.
+int symbolsShown(const ModelLevel& model, SymbolId id) {
+    int count = 0;
+    for (int col = 0; col < model.logic_slotColsCount; ++col) {
+        for (int row = 0; row < model.logic_slotRowsCount; ++row) {
+            count += model.getSymbolIdAtPosition(col, row, false) == id;
+        }
+    }
+    return count;
+}
+
 enum Special : int { kExperience, kBoost, kItem, kFreeSpins };
 enum Moment : int { kPlayedOut, kReelsTurning, kCelebrating, kActing };
 enum Way : int { kClose, kBackKey, kDisconnect, kAnotherMachine };
@@ -138,7 +149,8 @@ protected:
         for (const SlotWinSpecialStruct& special : spin.winSpecials) {
             const SlotSpecialRuleStruct& rule = special.rule;
             if (rule.action == kSpecialWinActionExperience) {
-                due.experience += rewards.experienceOnGameplayForSlotMachineSymbol(totalBet, kMachine) * rule.count;
+                due.experience += rewards.experienceOnGameplayForSlotMachineSymbol(totalBet, kMachine) *
+                                  symbolsShown(machine.model(), rule.symbolId);
             }
             if (rule.action == kSpecialWinActionBoost) --due.boosts;
             if (rule.action == kSpecialWinActionCollectionItem) ++due.items, ++due.itemReports;
@@ -353,7 +365,8 @@ TEST_P(LeavingForANewMachine, GivesTheExperienceOfThePlayedOutShow) {
     std::int64_t due = before + rewards.experienceOnGameplayByCoins(bet, kGameplayPellimar);
     for (const SlotWinSpecialStruct& special : machine.model().state_lastSpin.winSpecials) {
         if (special.rule.action != kSpecialWinActionExperience) continue;
-        due += rewards.experienceOnGameplayForSlotMachineSymbol(bet, kGameplayPellimar) * special.rule.count;
+        due += rewards.experienceOnGameplayForSlotMachineSymbol(bet, kGameplayPellimar) *
+               symbolsShown(machine.model(), special.rule.symbolId);
     }
     ASSERT_GT(due, experienceSoFar() + 1) << "the spin has experience symbols";
 
