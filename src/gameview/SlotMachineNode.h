@@ -99,6 +99,13 @@ private:
         kSettled,     // it has given what it owes
     };
 
+    // A bonus game or jackpot wheel of the record, and the id by which `KeptBonusGames` keeps it until its scene takes
+    // it over or it is settled unseen. They are in the order of their specials.
+    struct KeptGame {
+        kSpecialWinAction action;
+        int id;
+    };
+
     // When, in seconds, a winning symbol's animation and its sound begin.
     struct IntroCues {
         float show = 0;
@@ -148,6 +155,10 @@ private:
     void settleUnshownSpecials();
     void settleUnopenedJackpots();
     void settleUnopenedBonusGames();
+    void keepWonGames();
+    // The id of the front special's game, which is kept no longer by this view.
+    int takeFrontKeptGame();
+    void forgetKeptGames(kSpecialWinAction action);
     static void presentFreeSpinsWinsIfRequired();
     bool specialActionFreeSpinsDidComplete(RewardNotificationNode* popup, const RewardResultStruct& result);
     bool specialActionFreeSpinsDidDouble(RewardNotificationNode* popup, const RewardResultStruct& result);
@@ -190,4 +201,5 @@ private:
     FrontSpecial front = FrontSpecial::kCelebrating;
     int freeSpinsPresented = 0; // by the popup of the front special, doubled once the player has paid for it
     Decided decided{.boost = {}};
+    std::vector<KeptGame> keptGames;
 };

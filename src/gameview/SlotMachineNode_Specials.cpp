@@ -18,11 +18,10 @@
 #include "gameview/SlotMachineNode.h"
 #include "minigames/BonusGameEventsProtocol.h"
 #include "minigames/BonusGames.h"
-#include "minigames/BottomBarInBonusGameNode.h"
-#include "minigames/JackpotWheel.h"
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
 #include "scenes/Settle.h"
+#include "slot/KeptBonusGames.h"
 #include "slot/ModelLevel.h"
 #include "slot/RewardManager.h"
 #include "slot/SpellbookManager.h"
@@ -110,7 +109,8 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_execSpecialLogic() {
             redrawCurrentIconsStates();
             break;
         case kSpecialWinActionJackpot:
-            SceneManager::manager().runSceneBonusGamePlay(kBonusGameJackpot, model, 1, UserCurrency::ZERO);
+            SceneManager::manager().runSceneBonusGamePlay(kBonusGameJackpot, model, 1, UserCurrency::ZERO, 0,
+                                                          takeFrontKeptGame());
             front = FrontSpecial::kOpened;
             break;
         default: break;
@@ -143,7 +143,9 @@ void SlotMachineNode::presentBonusGame(int points, int level) {
         popup.buttonCollect =
             collectButton("Play Bonus", this, &SlotMachineNode::specialActionBonusGamesNeedToStartGame);
         popup.interstitialMode = kRewardInterstitialNone;
+        if (!keptGames.empty()) KeptBonusGames::manager().handOverPoints(keptGames.front().id);
     } else {
+        KeptBonusGames::manager().forget(takeFrontKeptGame()); // all that it gives is the popup's
         popup.buttonCollect = collectButton("Continue", this, &SlotMachineNode::specialActionDefaultCloseAndContinue,
                                             countdown(kPopupCountdown));
     }
@@ -234,14 +236,8 @@ void SlotMachineNode::settleUnopenedJackpots() {
     const auto owed = std::count_if(unopened, specials.end(), isJackpot);
     specials.erase(std::remove_if(unopened, specials.end(), isJackpot), specials.end());
 
-    for (auto jackpot = owed; jackpot > 0; --jackpot) {
-        const JackpotWheel::Prize prize = JackpotWheel(model->logic_gameplayId).playUnseen();
-        settleReward({.coins = prize.coins});
-        SyncManager::manager().syncBonusGameComplete(
-            kBonusGameJackpot, false, {.coins = prize.coins}, 1, 1,
-            RewardManager::manager().bonusgameGetBaseCoinsValue(kBonusGameJackpot), UserCurrency::ZERO, prize.exitCode,
-            model->logic_gameplayId);
-    }
+    for (auto jackpot = owed; jackpot > 0; --jackpot) settleWonBonusGameUnseen(kBonusGameJackpot, 1, model);
+    forgetKeptGames(kSpecialWinActionJackpot);
 }
 
 // A bonus game that the player leaves before it opens has been won all the same. Its bonus points are paid, unless its
@@ -260,17 +256,43 @@ void SlotMachineNode::settleUnopenedBonusGames() {
     specials.erase(std::remove_if(unopened, specials.end(), isBonusGame), specials.end());
     if (popupHoldsPoints) front = FrontSpecial::kCelebrating; // its special has left the record
 
-    const kBonusGameId id = model->logic_bonusGameId;
     for (const SlotWinSpecialStruct& special : owed) {
-        const auto level = static_cast<float>(special.rule.value);
         if (!popupHoldsPoints || &special != &owed.front()) settleReward({.bonusPoints = special.rule.parameter});
-        if (id == kBonusGameUndefined) continue;
-        const UserCurrency prize = playBonusGameUnseen(id, model);
-        settleReward(BottomBarInBonusGameNode::applyMultiplier(prize, level));
-        SyncManager::manager().syncBonusGameComplete(id, false, prize, level, level,
-                                                     RewardManager::manager().bonusgameGetBaseCoinsValue(id),
-                                                     UserCurrency::ZERO, kBonusExitOrdinary, kGameplayUndefined);
+        settleWonBonusGameUnseen(model->logic_bonusGameId, special.rule.value, model);
     }
+    forgetKeptGames(kSpecialWinActionBonusGame);
+}
+
+// From the moment the spin is decided, so that a process that is ended before they are paid does not lose them.
+void SlotMachineNode::keepWonGames() {
+    for (const SlotWinSpecialStruct& special : model->state_lastSpin.winSpecials) {
+        const SlotSpecialRuleStruct& rule = special.rule;
+        KeptBonusGames::Game game{.machine = model->logic_gameplayId, .totalBet = model->getTotalBet().value};
+        if (rule.action == kSpecialWinActionJackpot) {
+            game.bonusGameId = kBonusGameJackpot;
+        } else if (rule.action == kSpecialWinActionBonusGame) {
+            game.bonusGameId = model->logic_bonusGameId;
+            game.level = rule.value;
+            game.bonusPoints = rule.parameter;
+        } else {
+            continue;
+        }
+        keptGames.push_back({rule.action, KeptBonusGames::manager().keep(game)});
+    }
+}
+
+int SlotMachineNode::takeFrontKeptGame() {
+    if (keptGames.empty()) return 0;
+    const int id = keptGames.front().id;
+    keptGames.erase(keptGames.begin());
+    return id;
+}
+
+void SlotMachineNode::forgetKeptGames(kSpecialWinAction action) {
+    std::erase_if(keptGames, [action](const KeptGame& game) {
+        if (game.action == action) KeptBonusGames::manager().forget(game.id);
+        return game.action == action;
+    });
 }
 
 // The wins are in the wallet already: this only sums them up.
@@ -305,7 +327,7 @@ bool SlotMachineNode::specialActionBonusGamesNeedToStartGame(RewardNotificationN
                                                              const RewardResultStruct& result) {
     front = FrontSpecial::kOpened;
     SceneManager::manager().runSceneBonusGamePlay(model->logic_bonusGameId, model, model->state_bonusGameLevel,
-                                                  UserCurrency::ZERO);
+                                                  UserCurrency::ZERO, 0, takeFrontKeptGame());
     return specialActionDefaultCloseAndContinue(popup, result);
 }
 

@@ -83,6 +83,7 @@ void SlotMachineNode::decideSpin() {
                          : std::string(),
     };
     wallet.oweCoins(decided.win);
+    keepWonGames();
 }
 
 void SlotMachineNode::creditWin() {

@@ -5,12 +5,14 @@
 #include "app/AppMain.h"
 #include "backend/AnalyticsManager.h"
 #include "backend/SyncManager.h"
+#include "core/UserStoreManager.h"
 #include "engine/Sprite.h"
 #include "gameview/TopBarNode.h"
 #include "minigames/BonusGameDummyNode.h"
 #include "minigames/BonusGames.h"
 #include "minigames/BottomBarInBonusGameNode.h"
 #include "scenes/Settle.h"
+#include "slot/KeptBonusGames.h"
 #include "slot/RewardManager.h"
 #include "widgets/RewardNotificationNode.h"
 
@@ -25,17 +27,19 @@ constexpr int kDoublePriceInGems = 3;
 } // namespace
 
 Ref<BonusGamePlayScene> BonusGamePlayScene::createScene(kBonusGameId id, ModelLevel* machine, int multiplier,
-                                                        const UserCurrency& pricePaid, std::int64_t experienceGiven) {
-    return build<BonusGamePlayScene>(id, machine, multiplier, pricePaid, experienceGiven);
+                                                        const UserCurrency& pricePaid, std::int64_t experienceGiven,
+                                                        int keptAs) {
+    return build<BonusGamePlayScene>(id, machine, multiplier, pricePaid, experienceGiven, keptAs);
 }
 
 BonusGamePlayScene::BonusGamePlayScene(kBonusGameId id, ModelLevel* machine, int multiplier,
-                                       const UserCurrency& pricePaid, std::int64_t experienceGiven)
+                                       const UserCurrency& pricePaid, std::int64_t experienceGiven, int keptAs)
     : bonusGameId(id),
       machine(machine),
       multiplier(multiplier),
       pricePaid(pricePaid),
-      experienceGiven(experienceGiven) {}
+      experienceGiven(experienceGiven),
+      keptAs(keptAs) {}
 
 void BonusGamePlayScene::onCreate() {
     DummyScene::onCreate();
@@ -98,7 +102,9 @@ void BonusGamePlayScene::onDiscard() {
     isGoing = true;
     if (isRefundDue && pricePaid.isEmpty() && bonusGameNode) bonusGameNode->finishUnseen(this, machine);
     if (isRefundDue) refundBonusGame(pricePaid.bonusPoints, experienceGiven);
-    settleReward(owed);
+    const UserCurrency prize = std::exchange(owed, {});
+    UserStoreManager::manager().payOwed(prize, prize);
+    KeptBonusGames::manager().forget(keptAs); // a game that could not be made gives nothing
     Loader_unloadData();
 }
 
@@ -112,6 +118,9 @@ void BonusGamePlayScene::doUserRewardAndExit(const UserCurrency& reward, int exi
     const float barMultiplier = std::max(bar->getMultiplier(), static_cast<float>(multiplier));
     isRefundDue = false;
     owed = BottomBarInBonusGameNode::applyMultiplier(reward, barMultiplier);
+    // In one move with the report, so that an ended process neither loses the prize nor plays the game again.
+    UserStoreManager::manager().owe(owed);
+    KeptBonusGames::manager().forget(std::exchange(keptAs, 0));
     if (!isGoing) {
         bar->finalizeGameAndCountRewards(reward,
                                          [this, exitCode](const UserCurrency& total) { onCounted(total, exitCode); });
@@ -135,7 +144,7 @@ void BonusGamePlayScene::onCounted(const UserCurrency& total, int exitCode) {
                               .callback = std::bind_front(&BonusGamePlayScene::clickOnDoubleReward, this),
                               .value = kDoublePriceInGems};
     }
-    owed = {};
+    UserStoreManager::manager().releaseOwed(std::exchange(owed, {})); // the popup owes it now
     presentRewardNotification(popup);
 }
 

@@ -15,12 +15,14 @@ class BonusGamePlayScene : public DummyScene, public BonusGameEventsProtocol {
 public:
     // `machine` is the open machine's model, if there is one. A multiplier of 0 is neither shown nor applied. A game
     // that is left before its end gives back its price and the experience that buying it gave; one that has no price
-    // was won, and is played out unseen, paid and reported as at its end.
+    // was won, and is played out unseen, paid and reported as at its end. One that a spin has won stays kept as
+    // `keptAs` until its prize is reported and owed.
     static Ref<BonusGamePlayScene> createScene(kBonusGameId id, ModelLevel* machine, int multiplier,
-                                               const UserCurrency& pricePaid, std::int64_t experienceGiven);
+                                               const UserCurrency& pricePaid, std::int64_t experienceGiven,
+                                               int keptAs = 0);
 
     BonusGamePlayScene(kBonusGameId id, ModelLevel* machine, int multiplier, const UserCurrency& pricePaid,
-                       std::int64_t experienceGiven);
+                       std::int64_t experienceGiven, int keptAs);
 
     void doUserRewardAndExit(const UserCurrency& reward, int exitCode, kGameplayId gameplayId) override;
     BottomBarInBonusGameNode* objBottomBarBonusGame() override;
@@ -45,10 +47,11 @@ private:
     int multiplier;
     UserCurrency pricePaid;
     std::int64_t experienceGiven;
+    int keptAs;
 
     Weak<Sprite> background;
     BonusGameDummyNode* bonusGameNode = nullptr;
     bool isRefundDue = true; // until the game has ended
     bool isGoing = false;    // and shows nothing more
-    UserCurrency owed;       // the prize, until a popup has it
+    UserCurrency owed;       // the prize, owed in the wallet until a popup has it
 };

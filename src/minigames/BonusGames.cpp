@@ -1,5 +1,6 @@
 #include "minigames/BonusGames.h"
 
+#include "backend/SyncManager.h"
 #include "minigames/BonusGameBrambloNode.h"
 #include "minigames/BonusGameDontascoNode.h"
 #include "minigames/BonusGameEventsProtocol.h"
@@ -17,6 +18,12 @@
 #include "minigames/BonusGameVelmaroNode.h"
 #include "minigames/BonusGameWheelOfFortuneNode.h"
 #include "minigames/BonusGameYulbrandNode.h"
+#include "minigames/BottomBarInBonusGameNode.h"
+#include "minigames/JackpotWheel.h"
+#include "scenes/Settle.h"
+#include "slot/KeptBonusGames.h"
+#include "slot/ModelLevel.h"
+#include "slot/RewardManager.h"
 
 namespace {
 
@@ -65,4 +72,34 @@ UserCurrency playBonusGameUnseen(kBonusGameId id, ModelLevel* machine) {
     if (const Ref<BonusGameDummyNode> game = createBonusGame(id, UserCurrency::ZERO))
         game->finishUnseen(&taker, machine);
     return taker.prize;
+}
+
+void settleWonBonusGameUnseen(kBonusGameId id, int level, ModelLevel* machine) {
+    if (id == kBonusGameUndefined) return;
+    const int baseCoins = RewardManager::manager().bonusgameGetBaseCoinsValue(id);
+    if (id == kBonusGameJackpot) {
+        const JackpotWheel::Prize prize = JackpotWheel(machine->logic_gameplayId).playUnseen();
+        settleReward({.coins = prize.coins});
+        SyncManager::manager().syncBonusGameComplete(id, false, {.coins = prize.coins}, 1, 1, baseCoins,
+                                                     UserCurrency::ZERO, prize.exitCode, machine->logic_gameplayId);
+        return;
+    }
+    const auto multiplier = static_cast<float>(level);
+    const UserCurrency prize = playBonusGameUnseen(id, machine);
+    settleReward(BottomBarInBonusGameNode::applyMultiplier(prize, multiplier));
+    SyncManager::manager().syncBonusGameComplete(id, false, prize, multiplier, multiplier, baseCoins,
+                                                 UserCurrency::ZERO, kBonusExitOrdinary, kGameplayUndefined);
+}
+
+void settleLeftOverBonusGames() {
+    KeptBonusGames::manager().settleLeftOver([](const KeptBonusGames::Game& game) {
+        ModelLevel machine;
+        machine.logic_gameplayId = game.machine;
+        machine.logic_bonusGameId = game.bonusGameId;
+        machine.state_betValue = UserMoney{game.totalBet};
+        machine.state_linesCount = 1;
+        machine.state_lastSpin.totalBet = UserMoney{game.totalBet};
+        settleReward({.bonusPoints = game.bonusPoints});
+        settleWonBonusGameUnseen(game.bonusGameId, game.level, &machine);
+    });
 }

@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "minigames/BonusGames.h"
 #include "platform/NimbrelGateway.h"
 #include "widgets/LoaderNode.h"
 
@@ -118,6 +119,7 @@ void DummyScene::onEnter() {
     updateVisualStatesOfBars(false);
     HelperAppRate::hlp().bindActiveScene(this);
     InAppNotificationsManager::manager().bindGameDelegate(this);
+    settleLeftOverBonusGames(); // at the first full scene after a start
     FacebookManager::manager().fetchFriendsIfAllow(false);
 }
 

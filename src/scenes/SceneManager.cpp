@@ -72,8 +72,8 @@ void SceneManager::runSceneDisconnect() {
 }
 
 void SceneManager::runSceneBonusGamePlay(kBonusGameId gameId, ModelLevel* model, int multiplier,
-                                         const UserCurrency& price, std::int64_t experience) {
-    runScene(BonusGamePlayScene::createScene(gameId, model, multiplier, price, experience), true, kFadeSeconds);
+                                         const UserCurrency& price, std::int64_t experience, int keptAs) {
+    runScene(BonusGamePlayScene::createScene(gameId, model, multiplier, price, experience, keptAs), true, kFadeSeconds);
 }
 
 void SceneManager::runSceneDoubleGame(kDoubleGameType type, kGameplayId gameplayId, UserMoney stake,

@@ -33,9 +33,10 @@ public:
     void runSceneDisconnect();
 
     // These are pushed. `model` is the open machine's, if there is one. A bonus game that was bought comes with its
-    // price and the experience that the purchase gave, which go back if it never ends.
+    // price and the experience that the purchase gave, which go back if it never ends. One that a spin has won comes
+    // with the id by which `KeptBonusGames` keeps it.
     void runSceneBonusGamePlay(kBonusGameId gameId, ModelLevel* model, int multiplier, const UserCurrency& price,
-                               std::int64_t experience = 0);
+                               std::int64_t experience = 0, int keptAs = 0);
     void runSceneDoubleGame(kDoubleGameType type, kGameplayId gameplayId, UserMoney stake,
                             std::function<void(UserMoney)> onResult);
     void runSceneRewardLevelUp();

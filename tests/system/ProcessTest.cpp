@@ -10,9 +10,12 @@
 #include "core/UserStoreManager.h"
 #include "engine/drivers/SqliteStore.h"
 #include "gameview/FlyObjects.h"
+#include "minigames/BonusGamePlayScene.h"
 #include "platform/StoreKitGateway.h"
 #include "scenes/SceneManager.h"
+#include "slot/JackpotSimpleManager.h"
 #include "slot/SpellbookManager.h"
+#include "support/BonusPlayer.h"
 #include "support/DoubleGamePlayer.h"
 #include "support/Game.h"
 #include "support/Machine.h"
@@ -63,6 +66,8 @@ struct Restart : testing::Test {
         std::atomic<Stage> stage;
         std::int64_t settled;
         bool holdsBonusGame;
+        std::int64_t bonusPrizes; // reported since the flow began, by any of its processes
+        int bonusReports;
     };
 
     TemporaryFolder folder;
@@ -152,17 +157,69 @@ TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
     EXPECT_GT(everReopened.size(), kRounds / 2u) << "few rounds came after a spin";
 }
 
-// A flow that moves coins is sent to the background at a moment when the reels or a double-up round still hold them.
-// Whether the system then ends the process or it comes back, the player has what the flow gives when it is played out.
-enum Moment : int { kReelsTurning, kBoostFlying, kStakeAtRisk, kRoundDrawnWon, kRoundDrawnLost, kAfterAWonRound };
+// A flow that moves coins is sent to the background at a moment when the reels, a double-up round or a won bonus game
+// still hold them. Whether the system then ends the process or it comes back, the player has what the flow gives when
+// it is played out. A bonus game draws its prize as it is played, so the measure leaves out what the reports of the
+// game say that it paid, and asks for one report.
+enum Moment : int {
+    kReelsTurning,
+    kBoostFlying,
+    kStakeAtRisk,
+    kRoundDrawnWon,
+    kRoundDrawnLost,
+    kAfterAWonRound,
+    kAtPlayBonus,
+    kBonusGameAfterAMove,
+    kJackpotCelebrating,
+    kBonusPrizeCounted,
+};
+
+bool isBonusGame(Moment moment) {
+    return moment >= kAtPlayBonus;
+}
+
+void countBonusReports(const Game& game, std::int64_t& prizes, int& reports) {
+    for (const Game::Fields& report : game.calls("a.bonusgame.complete")) {
+        prizes += std::stoll(report.at("bgcbrc")) * std::stoll(report.at("bgcmpu"));
+        ++reports;
+    }
+}
 
 struct Background : Restart, testing::WithParamInterface<Moment> {
     static constexpr const char* kColour = "btn-red.png"; // the seed's first card is red
     static constexpr const char* kOtherColour = "btn-black.png";
     static constexpr double kAwaySeconds = 30;
 
+    static void playToBonusGame(Game& game, Moment moment) {
+        Machine machine{game, kGameplayNusqeth};
+        if (moment == kJackpotCelebrating) {
+            machine.spin(machine.gridFor(kSpecialWinActionJackpot));
+            DealJackpotStruct jackpot;
+            jackpot.type = DealJackpotStruct::kTypeStandard;
+            jackpot.amount = 9'000'000;
+            JackpotSimpleManager::manager().setJackpotRecord(kGameplayNusqeth, jackpot);
+            return machine.waitFor(SlotMachineNode::kStateShowingSpecial);
+        }
+        machine.spin(machine.gridFor(kSpecialWinActionBonusGame));
+        game.waitFor("Play Bonus");
+        game.wait(4);
+        if (moment == kAtPlayBonus) return;
+        game.tap("Play Bonus");
+        game.waitForScene<BonusGamePlayScene>();
+        game.wait(2);
+        tapInBonusGame(game);
+        game.wait(0.3);
+        if (moment == kBonusGameAfterAMove) return;
+        const auto isReported = [&game] { return !game.calls("a.bonusgame.complete").empty(); };
+        while (!isReported()) {
+            tapInBonusGame(game);
+            for (int frame = 0; frame < 20 && !isReported(); ++frame) game.step();
+        }
+    }
+
     // Played on every run from the same start, so that each draws the same.
     void playTo(Game& game, Moment moment) {
+        if (isBonusGame(moment)) return playToBonusGame(game, moment);
         Machine machine{game, kGameplayQuenvath};
         if (moment == kBoostFlying) ASSERT_TRUE(SpellbookManager::manager().doBoostActivate(kBoostType3x));
         machine.spin(machine.winningGrid(5));
@@ -182,6 +239,9 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
 
     // A round that is not yet drawn can't be taken, and ends as the game is left.
     static void playOut(Game& game, Moment moment) {
+        if (moment == kAtPlayBonus) game.tap("Play Bonus");
+        if (moment == kAtPlayBonus || moment == kJackpotCelebrating) game.waitForScene<BonusGamePlayScene>();
+        if (isBonusGame(moment)) playBonusGame(game), collectBonusPrize(game);
         if (moment == kStakeAtRisk) SceneManager::manager().runSceneMainMenu();
         if (moment == kRoundDrawnWon) ASSERT_TRUE(awaitDoubleGameRound(game)) << "the seed is to win this round";
         if (moment == kRoundDrawnLost) {
@@ -205,9 +265,16 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
             Game game{saved({.coins = 1'000'000, .gems = 50, .level = 60}, file)};
             playTo(game, GetParam());
             after(game);
-            shared->reopened = game.coins();
+            countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
+            shared->reopened = game.coins() - shared->bonusPrizes;
+            shared->wallet.bonusPoints = game.bonusPoints();
         };
+        shared->bonusPrizes = shared->bonusReports = 0;
         return runInProcesses({{file, play}}, 1) ? shared->reopened : -1;
+    }
+
+    void expectOneBonusReport(const char* flow) const {
+        if (isBonusGame(GetParam())) EXPECT_EQ(shared->bonusReports, 1) << flow;
     }
 };
 
@@ -215,29 +282,46 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     const Moment moment = GetParam();
     const std::int64_t playedOut = run("played-out.db", [moment](Game& game) { playOut(game, moment); });
     ASSERT_GT(playedOut, 0);
+    expectOneBonusReport("played out");
+    const int bonusPoints = shared->wallet.bonusPoints;
 
     const std::int64_t cameBack = run("came-back.db", [moment](Game& game) {
         game.spendInBackground(kAwaySeconds);
         playOut(game, moment);
     });
     EXPECT_EQ(cameBack, playedOut) << "the process came back";
+    expectOneBonusReport("the process came back");
+    EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process came back";
 
-    run("ended.db", [](Game& game) {
+    run("ended.db", [this](Game& game) {
         game.enterBackground();
+        countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
         _exit(0); // as the system ends it, with nothing more written
     });
-    EXPECT_EQ(coinsAfterRestart("ended.db"), playedOut) << "the process was ended";
+    const auto reopen = [this] {
+        Game game{saved({.skipsLoader = false}, "ended.db")};
+        game.wait(6);
+        countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
+        shared->reopened = game.coins() - shared->bonusPrizes;
+        shared->wallet.bonusPoints = game.bonusPoints();
+    };
+    ASSERT_TRUE(runInProcesses({{"restart", reopen}}, 1));
+    EXPECT_EQ(shared->reopened, playedOut) << "the process was ended";
+    expectOneBonusReport("the process was ended");
+    EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process was ended";
 }
 
 std::string momentName(const testing::TestParamInfo<Moment>& moment) {
-    static const char* const kNames[] = {"ReelsTurning",  "BoostFlying",    "StakeAtRisk",
-                                         "RoundDrawnWon", "RoundDrawnLost", "AfterAWonRound"};
+    static const char* const kNames[] = {"ReelsTurning",       "BoostFlying",      "StakeAtRisk", "RoundDrawnWon",
+                                         "RoundDrawnLost",     "AfterAWonRound",   "AtPlayBonus", "BonusGameAfterAMove",
+                                         "JackpotCelebrating", "BonusPrizeCounted"};
     return kNames[moment.param];
 }
 
 INSTANTIATE_TEST_SUITE_P(, Background,
                          testing::Values(kReelsTurning, kBoostFlying, kStakeAtRisk, kRoundDrawnWon, kRoundDrawnLost,
-                                         kAfterAWonRound),
+                                         kAfterAWonRound, kAtPlayBonus, kBonusGameAfterAMove, kJackpotCelebrating,
+                                         kBonusPrizeCounted),
                          momentName);
 
 // A reward on its way to the wallet: a popup of the reward scene that is up, or waits in its queue, and the icons that

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/GameIds.h"
+
+// The bonus games and jackpot wheels that spins have won and that are not yet paid, each kept in the settings store
+// from the moment its spin is decided until it has been reported and its prize is owed or paid, so that a process that
+// is ended meanwhile does not lose it. A new process takes up what an earlier one left, once, and settles it unseen.
+class KeptBonusGames {
+public:
+    struct Game {
+        int id = 0;
+        kBonusGameId bonusGameId = kBonusGameUndefined; // the jackpot wheel is kBonusGameJackpot
+        kGameplayId machine = kGameplayUndefined;
+        std::int64_t totalBet = 0; // of the spin that won it, which some games pay multiples of
+        int level = 1;             // its multiplier
+        int bonusPoints = 0;       // that come with it, until the popup that shows them owes them
+    };
+
+    static KeptBonusGames& manager();
+
+    // Answers the id by which it is kept.
+    int keep(Game game);
+    // Someone else owes its points now.
+    void handOverPoints(int id);
+    // It has been reported and its prize is owed or paid. An id of 0, or one that is not kept, changes nothing.
+    void forget(int id);
+
+    // Hands each game that an earlier process left to `settle`, and then keeps them no more. Later calls find none.
+    void settleLeftOver(const std::function<void(const Game&)>& settle);
+
+private:
+    KeptBonusGames();
+    void store() const;
+
+    std::vector<Game> leftOver; // by an earlier process, until taken
+    std::vector<Game> kept;     // by this one
+    int nextId = 1;
+};
