@@ -152,6 +152,7 @@ private:
     void presentBonusGame(int points, int level);
     void presentBigWin();
     void presentCollectionItem();
+    void keepFreeSpinsInFlight() const;
     void settleUnshownSpecials();
     void settleUnopenedJackpots();
     void settleUnopenedBonusGames();

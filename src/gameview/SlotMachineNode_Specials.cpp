@@ -179,6 +179,21 @@ void SlotMachineNode::presentCollectionItem() {
     front = FrontSpecial::kSettled;
 }
 
+// The free spins of the machine are stored as the spin will leave them once its show has run: counted if it is one,
+// with those that it wins, and with its win among the run's.
+void SlotMachineNode::keepFreeSpinsInFlight() const {
+    const LastSpinEventParamsStruct& spin = model->state_lastSpin;
+    SpellbookManager::LeftSpin inFlight{.multiplier = SpellbookManager::manager().getFreeSpinsMultiplier(),
+                                        .isFreeSpin = spin.isFreeSpin};
+    for (const SlotWinSpecialStruct& special : spin.winSpecials) {
+        if (special.rule.action != kSpecialWinActionFreeSpins) continue;
+        inFlight.freeSpinsWon += special.rule.parameter;
+        inFlight.multiplier = special.rule.value;
+    }
+    if (spin.isFreeSpin) inFlight.win = decided.win;
+    SpellbookManager::manager().setSpinInFlight(inFlight);
+}
+
 // What the show has not yet given is given here, unseen and without drawing, as the player leaves: the boost multiplies
 // the win that is still to be paid and uses its token, the stars' experience counts, the item is counted and reported,
 // and free spins won (as many as their popup shows, if it is up) and played are kept for the player's return to this
@@ -311,7 +326,7 @@ void SlotMachineNode::presentFreeSpinsWinsIfRequired() {
 bool SlotMachineNode::specialActionFreeSpinsDidComplete(RewardNotificationNode* popup,
                                                         const RewardResultStruct& result) {
     if (isAbandoned) return true; // they have been kept already
-    SpellbookManager::manager().incFreeSpinsCount(result.reward.cx);
+    SpellbookManager::manager().addFreeSpinsWon(result.reward.cx);
     front = FrontSpecial::kSettled;
     return specialActionDefaultCloseAndContinue(popup, result);
 }
@@ -320,6 +335,7 @@ bool SlotMachineNode::specialActionFreeSpinsDidComplete(RewardNotificationNode* 
 bool SlotMachineNode::specialActionFreeSpinsDidDouble(RewardNotificationNode* /*popup*/,
                                                       const RewardResultStruct& result) {
     freeSpinsPresented = result.reward.cx * 2;
+    SpellbookManager::manager().addFreeSpinsInFlight(result.reward.cx);
     return true;
 }
 

@@ -84,6 +84,7 @@ void SlotMachineNode::decideSpin() {
     };
     wallet.oweCoins(decided.win);
     keepWonGames();
+    keepFreeSpinsInFlight();
 }
 
 void SlotMachineNode::creditWin() {

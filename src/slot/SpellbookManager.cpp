@@ -40,6 +40,7 @@ void SpellbookManager::init() {
     freeSpinsCount = 0;
     isAutoSpinOn = false;
     freeSpinsWins = UserMoney::ZERO;
+    inFlight = {};
     boostActiveType = kBoostTypeNone;
 }
 
@@ -54,12 +55,30 @@ void SpellbookManager::newGameplayLaunched(kGameplayId opened) {
     freeSpinsWins = kept.wins;
 }
 
+// A machine that is no longer the open one has been stored as its spin settles it.
 void SpellbookManager::settleLeftSpin(kGameplayId left, const LeftSpin& spin) {
-    if (left == kGameplayUndefined) return;
-    const bool isOpen = left == machine;
-    FreeSpins run = isOpen ? FreeSpins{freeSpinsCount, freeSpinsMultiplier, freeSpinsWins} : loadFreeSpins(left);
-    // In the order of the show: the spin is counted as it stops, its spins are added as their popup closes, and then
-    // it pays.
+    if (left == kGameplayUndefined || left != machine) return;
+    inFlight = {};
+    const FreeSpins run = settled({freeSpinsCount, freeSpinsMultiplier, freeSpinsWins}, spin);
+    freeSpinsCount = run.count;
+    freeSpinsMultiplier = run.multiplier;
+    freeSpinsWins = run.wins;
+    storeFreeSpins();
+}
+
+void SpellbookManager::setSpinInFlight(const LeftSpin& spin) {
+    inFlight = spin;
+    storeFreeSpins();
+}
+
+void SpellbookManager::addFreeSpinsInFlight(int count) {
+    inFlight.freeSpinsWon += count;
+    storeFreeSpins();
+}
+
+// In the order of the show: the spin is counted as it stops, its spins are added as their popup closes, and then it
+// pays.
+SpellbookManager::FreeSpins SpellbookManager::settled(FreeSpins run, const LeftSpin& spin) {
     if (spin.isFreeSpin && !spin.isCounted) run.count = std::max(run.count - 1, 0);
     if (spin.freeSpinsWon > 0) {
         if (run.count <= 0) run.wins = UserMoney::ZERO;
@@ -67,12 +86,7 @@ void SpellbookManager::settleLeftSpin(kGameplayId left, const LeftSpin& spin) {
         run.multiplier = spin.multiplier;
     }
     if (spin.isFreeSpin) run.wins += spin.win;
-
-    if (!isOpen) return storeFreeSpins(left, run);
-    freeSpinsCount = run.count;
-    freeSpinsMultiplier = run.multiplier;
-    freeSpinsWins = run.wins;
-    storeFreeSpins();
+    return run;
 }
 
 SpellbookManager::FreeSpins SpellbookManager::loadFreeSpins(kGameplayId machine) {
@@ -92,7 +106,8 @@ void SpellbookManager::storeFreeSpins(kGameplayId machine, const FreeSpins& run)
 }
 
 void SpellbookManager::storeFreeSpins() const {
-    if (machine != kGameplayUndefined) storeFreeSpins(machine, {freeSpinsCount, freeSpinsMultiplier, freeSpinsWins});
+    if (machine == kGameplayUndefined) return;
+    storeFreeSpins(machine, settled({freeSpinsCount, freeSpinsMultiplier, freeSpinsWins}, inFlight));
 }
 
 void SpellbookManager::incFreeSpinsCount(int count) {
@@ -101,12 +116,19 @@ void SpellbookManager::incFreeSpinsCount(int count) {
     storeFreeSpins();
 }
 
+void SpellbookManager::addFreeSpinsWon(int count) {
+    inFlight.freeSpinsWon = std::max(inFlight.freeSpinsWon - count, 0);
+    incFreeSpinsCount(count);
+}
+
 void SpellbookManager::decFreeSpinsCount() {
+    if (inFlight.isFreeSpin) inFlight.isCounted = true;
     freeSpinsCount = std::max(freeSpinsCount - 1, 0);
     storeFreeSpins();
 }
 
 void SpellbookManager::fixFreeSpinsWins(UserMoney win) {
+    inFlight.win = UserMoney::ZERO;
     freeSpinsWins += win;
     storeFreeSpins();
 }

@@ -4,13 +4,14 @@
 #include "core/UserMoney.h"
 
 // What the player has going on the open machine: free spins with their multiplier and winnings, auto-spin, and the
-// active boost. None of it carries over to another machine. The free spins are stored for their machine, so that a
-// player who leaves it with some left, or whose game is ended, finds them there again.
+// active boost. None of it carries over to another machine. The free spins are stored for their machine as they will
+// be once the spin on the reels has been settled, so that a player who leaves it with some left, or whose game is
+// ended, finds them there again, and never plays a spin twice or loses those it won.
 class SpellbookManager {
 public:
     static constexpr int kMaxFreeSpinsMultiplier = 5;
 
-    // How a spin that the player left before its show had run changes the free spins of its machine.
+    // How a spin whose show has not run to its end changes the free spins of its machine.
     struct LeftSpin {
         int freeSpinsWon = 0; // and not yet added
         int multiplier = 1;   // of those
@@ -28,10 +29,17 @@ public:
     void newGameplayLaunched(kGameplayId machine = kGameplayUndefined);
     // The machine may be the open one or one that is being left as another opens.
     void settleLeftSpin(kGameplayId machine, const LeftSpin& spin);
+    // The spin that has just started on the open machine, as it is decided. What it does to the run is taken off as
+    // the show does it: the spin is counted, its free spins are added, its win joins the run's.
+    void setSpinInFlight(const LeftSpin& spin);
+    // Its popup shows more free spins than it won, as the player has paid for them.
+    void addFreeSpinsInFlight(int count);
 
     int getFreeSpinsCount() const { return freeSpinsCount; }
     // With none left, this starts a new run, whose winnings count from zero.
     void incFreeSpinsCount(int count);
+    // The same for the free spins that the spin in flight has won.
+    void addFreeSpinsWon(int count);
     void decFreeSpinsCount();
 
     UserMoney getFreeSpinsWins() const { return freeSpinsWins; }
@@ -69,6 +77,8 @@ private:
 
     SpellbookManager() { init(); }
 
+    // The run once the spin has been settled.
+    static FreeSpins settled(FreeSpins run, const LeftSpin& spin);
     static FreeSpins loadFreeSpins(kGameplayId machine);
     static void storeFreeSpins(kGameplayId machine, const FreeSpins& run);
     void storeFreeSpins() const;
@@ -78,5 +88,6 @@ private:
     int freeSpinsCount;
     bool isAutoSpinOn;
     UserMoney freeSpinsWins;
+    LeftSpin inFlight; // what the spin on the reels has still to do to the run
     kBoostType boostActiveType;
 };

@@ -68,6 +68,7 @@ struct Restart : testing::Test {
         bool holdsBonusGame;
         std::int64_t bonusPrizes; // reported since the flow began, by any of its processes
         int bonusReports;
+        int freeSpins; // left on the machine
     };
 
     TemporaryFolder folder;
@@ -168,6 +169,8 @@ enum Moment : int {
     kRoundDrawnWon,
     kRoundDrawnLost,
     kAfterAWonRound,
+    kFreeSpinTurning,
+    kFreeSpinsAtTheirPopup,
     kAtPlayBonus,
     kBonusGameAfterAMove,
     kJackpotCelebrating,
@@ -176,6 +179,10 @@ enum Moment : int {
 
 bool isBonusGame(Moment moment) {
     return moment >= kAtPlayBonus;
+}
+
+bool isFreeSpins(Moment moment) {
+    return moment == kFreeSpinTurning || moment == kFreeSpinsAtTheirPopup;
 }
 
 void countBonusReports(const Game& game, std::int64_t& prizes, int& reports) {
@@ -217,9 +224,24 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
         }
     }
 
+    // Free spins are won, and then one of them is played.
+    static void playToFreeSpins(Game& game, Moment moment) {
+        Machine machine{game, kGameplayQuenvath};
+        machine.spin(machine.gridFor(kSpecialWinActionFreeSpins));
+        game.waitFor("Collect");
+        game.wait(1.5);
+        if (moment == kFreeSpinsAtTheirPopup) return;
+        game.tap("Collect");
+        machine.playOut();
+        ASSERT_GT(SpellbookManager::manager().getFreeSpinsCount(), 0);
+        machine.spin(machine.winningGrid(5));
+        ASSERT_TRUE(machine.model().state_lastSpin.isFreeSpin);
+    }
+
     // Played on every run from the same start, so that each draws the same.
     void playTo(Game& game, Moment moment) {
         if (isBonusGame(moment)) return playToBonusGame(game, moment);
+        if (isFreeSpins(moment)) return playToFreeSpins(game, moment);
         Machine machine{game, kGameplayQuenvath};
         if (moment == kBoostFlying) ASSERT_TRUE(SpellbookManager::manager().doBoostActivate(kBoostType3x));
         machine.spin(machine.winningGrid(5));
@@ -268,6 +290,7 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
             countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
             shared->reopened = game.coins() - shared->bonusPrizes;
             shared->wallet.bonusPoints = game.bonusPoints();
+            shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
         };
         shared->bonusPrizes = shared->bonusReports = 0;
         return runInProcesses({{file, play}}, 1) ? shared->reopened : -1;
@@ -284,6 +307,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     ASSERT_GT(playedOut, 0);
     expectOneBonusReport("played out");
     const int bonusPoints = shared->wallet.bonusPoints;
+    const int freeSpins = shared->freeSpins;
 
     const std::int64_t cameBack = run("came-back.db", [moment](Game& game) {
         game.spendInBackground(kAwaySeconds);
@@ -292,6 +316,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     EXPECT_EQ(cameBack, playedOut) << "the process came back";
     expectOneBonusReport("the process came back");
     EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process came back";
+    EXPECT_EQ(shared->freeSpins, freeSpins) << "the process came back";
 
     run("ended.db", [this](Game& game) {
         game.enterBackground();
@@ -304,24 +329,28 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
         countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
         shared->reopened = game.coins() - shared->bonusPrizes;
         shared->wallet.bonusPoints = game.bonusPoints();
+        if (isFreeSpins(GetParam())) game.openMachine(kGameplayQuenvath);
+        shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
     };
     ASSERT_TRUE(runInProcesses({{"restart", reopen}}, 1));
     EXPECT_EQ(shared->reopened, playedOut) << "the process was ended";
     expectOneBonusReport("the process was ended");
     EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process was ended";
+    EXPECT_EQ(shared->freeSpins, freeSpins) << "the process was ended";
 }
 
 std::string momentName(const testing::TestParamInfo<Moment>& moment) {
-    static const char* const kNames[] = {"ReelsTurning",       "BoostFlying",      "StakeAtRisk", "RoundDrawnWon",
-                                         "RoundDrawnLost",     "AfterAWonRound",   "AtPlayBonus", "BonusGameAfterAMove",
-                                         "JackpotCelebrating", "BonusPrizeCounted"};
+    static const char* const kNames[] = {"ReelsTurning",        "BoostFlying",           "StakeAtRisk",
+                                         "RoundDrawnWon",       "RoundDrawnLost",        "AfterAWonRound",
+                                         "FreeSpinTurning",     "FreeSpinsAtTheirPopup", "AtPlayBonus",
+                                         "BonusGameAfterAMove", "JackpotCelebrating",    "BonusPrizeCounted"};
     return kNames[moment.param];
 }
 
 INSTANTIATE_TEST_SUITE_P(, Background,
                          testing::Values(kReelsTurning, kBoostFlying, kStakeAtRisk, kRoundDrawnWon, kRoundDrawnLost,
-                                         kAfterAWonRound, kAtPlayBonus, kBonusGameAfterAMove, kJackpotCelebrating,
-                                         kBonusPrizeCounted),
+                                         kAfterAWonRound, kFreeSpinTurning, kFreeSpinsAtTheirPopup, kAtPlayBonus,
+                                         kBonusGameAfterAMove, kJackpotCelebrating, kBonusPrizeCounted),
                          momentName);
 
 // A reward on its way to the wallet: a popup of the reward scene that is up, or waits in its queue, and the icons that
