@@ -22,3 +22,14 @@ UserCurrency& UserCurrency::operator+=(const UserCurrency& more) {
     cx = saturatingAdd(cx, more.cx);
     return *this;
 }
+
+UserCurrency& UserCurrency::operator-=(const UserCurrency& less) {
+    coins -= less.coins;
+    gems = saturatingSubtract(gems, less.gems);
+    bonusPoints = saturatingSubtract(bonusPoints, less.bonusPoints);
+    boosts2x = saturatingSubtract(boosts2x, less.boosts2x);
+    boosts3x = saturatingSubtract(boosts3x, less.boosts3x);
+    boosts5x = saturatingSubtract(boosts5x, less.boosts5x);
+    cx = saturatingSubtract(cx, less.cx);
+    return *this;
+}

@@ -22,7 +22,9 @@ struct UserCurrency {
     UserCurrency operator*(float factor) const;
     // Part by part, and no part wraps.
     UserCurrency& operator+=(const UserCurrency& more);
+    UserCurrency& operator-=(const UserCurrency& less);
     UserCurrency operator+(const UserCurrency& more) const { return UserCurrency(*this) += more; }
+    UserCurrency operator-(const UserCurrency& less) const { return UserCurrency(*this) -= less; }
 
     // No part is positive.
     constexpr bool isEmpty() const {

@@ -42,10 +42,11 @@ TEST(UserCurrency, IsEmptyWithoutAPositivePartAndStampsThemAll) {
     EXPECT_EQ((UserCurrency{-1000, 2, 3, 4, 5, 6, 7}.toStringStamp()), "c=-1000;g=2;bp=3;b2=4;b3=5;b5=6;cx=7;");
 }
 
-TEST(UserCurrency, AddsPartByPartWithoutWrapping) {
+TEST(UserCurrency, AddsAndSubtractsPartByPartWithoutWrapping) {
     constexpr int kMost = std::numeric_limits<int>::max();
     const UserCurrency sum = UserCurrency{1, kMost, 3, 4, 5, 6, 7} + UserCurrency{2, 1, -3, 1, 1, 1, 1};
     EXPECT_EQ(sum, (UserCurrency{3, kMost, 0, 5, 6, 7, 8}));
+    EXPECT_EQ(sum - (UserCurrency{3, -1, 1}), (UserCurrency{0, kMost, -1, 5, 6, 7, 8}));
 }
 
 TEST(HelperConvertor, ShowsHoursOnlyWhenThereAreSomeOrWhenAsked) {

@@ -11,6 +11,7 @@
 #include "engine/drivers/SqliteStore.h"
 #include "gameview/FlyObjects.h"
 #include "minigames/BonusGamePlayScene.h"
+#include "minigames/BottomBarInBonusGameNode.h"
 #include "platform/StoreKitGateway.h"
 #include "scenes/SceneManager.h"
 #include "slot/JackpotSimpleManager.h"
@@ -22,6 +23,10 @@
 #include "support/PlayedHost.h"
 #include "support/Popups.h"
 #include "widgets/RewardNotificationNode.h"
+
+void PrintTo(const UserCurrency& currency, std::ostream* out) {
+    *out << currency.toStringStamp();
+}
 
 namespace {
 
@@ -64,8 +69,7 @@ struct Restart : testing::Test {
         UserCurrency wallet;
         enum Stage : int { kPlaying, kSaved, kReopened };
         std::atomic<Stage> stage;
-        std::int64_t settled;
-        bool holdsBonusGame;
+        UserCurrency settled;
         std::int64_t bonusPrizes; // reported since the flow began, by any of its processes
         int bonusReports;
         int freeSpins; // left on the machine
@@ -87,8 +91,8 @@ TEST_F(Restart, FiveBillionCoinsSurviveAnExitInTheSameSecond) {
 }
 
 // Collects every popup, lets the shows, the flights and the replies that are on their way end, and leaves for the
-// lobby, which ends a show that waits for the next spin. Answers whether a bonus game was won and waited to be played.
-bool settle(Game& game) {
+// lobby, which ends a show that waits for the next spin or a press, and settles a bonus game that waits to be played.
+void settle(Game& game) {
     constexpr double kQuietSeconds = 6; // with nothing to collect, after which all has settled
     const auto collect = [&game] {
         for (double quiet = 0; quiet < kQuietSeconds;) {
@@ -98,10 +102,26 @@ bool settle(Game& game) {
         }
     };
     collect();
-    const bool holdsBonusGame = game.shows("Play Bonus");
     SceneManager::manager().runSceneMainMenu();
     collect();
-    return holdsBonusGame;
+}
+
+// What the bonus games and jackpots that have been reported since the report numbered `from` paid, each times its
+// multiplier. A game played unseen draws a prize of its own, so the balances are compared without these.
+UserCurrency reportedPrizes(const Game& game, std::size_t from = 0) {
+    const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
+    UserCurrency paid;
+    for (std::size_t i = from; i < reports.size(); ++i) {
+        const Game::Fields& report = reports[i];
+        const UserCurrency prize{.coins = UserMoney{std::stoll(report.at("bgcbrc"))},
+                                 .gems = std::stoi(report.at("bgcbrg")),
+                                 .bonusPoints = std::stoi(report.at("bgcbrbp")),
+                                 .boosts2x = std::stoi(report.at("bgcbrb2")),
+                                 .boosts3x = std::stoi(report.at("bgcbrb3")),
+                                 .boosts5x = std::stoi(report.at("bgcbrb5"))};
+        paid += BottomBarInBonusGameNode::applyMultiplier(prize, std::stof(report.at("bgcmpu")));
+    }
+    return paid;
 }
 
 // At a random moment of play the game is sent to the background, which saves at once, and waits there. What it has
@@ -129,31 +149,30 @@ TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
                 const Node* button = game.shows("Collect") ? game.find("Collect") : game.find("btn-spin.png");
                 button&& taps() % 30 == 0 ? game.tap(*button) : game.step();
             }
+            const std::size_t reportsBefore = game.calls("a.bonusgame.complete").size();
             game.enterBackground();
             shared->stage = Shared::kSaved;
             while (shared->stage != Shared::kReopened) usleep(1000); // the settings are the reopened game's
 
             game.enterForeground();
-            shared->holdsBonusGame = settle(game);
-            shared->settled = game.coins();
+            settle(game);
+            shared->settled = walletOf(game) - reportedPrizes(game, reportsBefore);
             _exit(0);
         }
         while (shared->stage != Shared::kSaved) ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0);
         const auto reopen = [this] {
             Game game{saved({.skipsLoader = false})};
             settle(game);
-            shared->reopened = game.coins();
+            shared->wallet = walletOf(game) - reportedPrizes(game);
         };
         ASSERT_TRUE(runInProcesses({{"reopen", reopen}}, 1));
-        const std::int64_t coins = shared->reopened;
+        const UserCurrency reopened = shared->wallet;
         shared->stage = Shared::kReopened;
         int status = 0;
         waitpid(player, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the settling game failed in round " << round;
-        // A bonus game that a spin has won and that waits to be played is not kept over an ended process yet.
-        if (shared->holdsBonusGame) continue;
-        ASSERT_EQ(coins, shared->settled) << "in round " << round << ", after " << steps << " steps";
-        everReopened.insert(coins);
+        ASSERT_EQ(reopened, shared->settled) << "in round " << round << ", after " << steps << " steps";
+        everReopened.insert(reopened.coins.value);
     }
     EXPECT_GT(everReopened.size(), kRounds / 2u) << "few rounds came after a spin";
 }
