@@ -70,13 +70,6 @@ UserCurrency atLeastNothing(UserCurrency funds) {
     return funds;
 }
 
-// Part by part, and no part below nothing.
-UserCurrency without(UserCurrency funds, const UserCurrency& less) {
-    funds.coins = funds.coins - less.coins;
-    for (int UserCurrency::*part : kIntParts) funds.*part = saturatingSubtract(funds.*part, less.*part);
-    return atLeastNothing(funds);
-}
-
 } // namespace
 
 UserStoreManager& UserStoreManager::manager() {
@@ -103,15 +96,15 @@ void UserStoreManager::owe(const UserCurrency& more) {
 }
 
 void UserStoreManager::releaseOwed(const UserCurrency& less) {
-    rebalance({}, without(owed, less));
+    rebalance({}, owed - less);
 }
 
 void UserStoreManager::replaceOwed(const UserCurrency& was, const UserCurrency& now) {
-    rebalance({}, without(owed, was) + now);
+    rebalance({}, atLeastNothing(owed - was) + now);
 }
 
 void UserStoreManager::payOwed(const UserCurrency& paid, const UserCurrency& owedForIt) {
-    rebalance(paid, without(owed, owedForIt));
+    rebalance(paid, owed - owedForIt);
 }
 
 UserCurrency UserStoreManager::getShownFunds() {

@@ -304,10 +304,10 @@ int SlotMachineNode::takeFrontKeptGame() {
 }
 
 void SlotMachineNode::forgetKeptGames(kSpecialWinAction action) {
-    std::erase_if(keptGames, [action](const KeptGame& game) {
+    for (const KeptGame& game : keptGames) {
         if (game.action == action) KeptBonusGames::manager().forget(game.id);
-        return game.action == action;
-    });
+    }
+    std::erase_if(keptGames, [action](const KeptGame& game) { return game.action == action; });
 }
 
 // The wins are in the wallet already: this only sums them up.
