@@ -93,6 +93,7 @@ void settleWonBonusGameUnseen(kBonusGameId id, int level, ModelLevel* machine) {
 
 void settleLeftOverBonusGames() {
     KeptBonusGames::manager().settleLeftOver([](const KeptBonusGames::Game& game) {
+        if (game.pricePaid > 0) return refundBonusGame(game.pricePaid, game.experience); // a bought game never ended
         ModelLevel machine;
         machine.logic_gameplayId = game.machine;
         machine.logic_bonusGameId = game.bonusGameId;

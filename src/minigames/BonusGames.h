@@ -19,5 +19,5 @@ UserCurrency playBonusGameUnseen(kBonusGameId id, ModelLevel* machine);
 void settleWonBonusGameUnseen(kBonusGameId id, int level, ModelLevel* machine);
 
 // Settles, once, what an ended process left kept: the bonus points that no popup had taken, and each game unseen, on
-// its machine with the bet that won it.
+// its machine with the bet that won it; a game that was bought gives its price back.
 void settleLeftOverBonusGames();

@@ -1,6 +1,7 @@
 #include "slot/KeptBonusGames.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "backend/JsonLists.h"
 #include "core/Drive.h"
@@ -19,6 +20,8 @@ KeptBonusGames::Game read(const rapidjson::Value& object) {
         .totalBet = HelperJSON::getInt64(object, "bet"),
         .level = HelperJSON::getInt(object, "level", 1),
         .bonusPoints = HelperJSON::getInt(object, "points"),
+        .pricePaid = HelperJSON::getInt(object, "price"),
+        .experience = HelperJSON::getInt64(object, "experience"),
     };
 }
 
@@ -30,7 +33,9 @@ void write(rapidjson::Document& list, const KeptBonusGames::Game& game) {
         .AddMember("machine", static_cast<int>(game.machine), allocator)
         .AddMember("bet", game.totalBet, allocator)
         .AddMember("level", game.level, allocator)
-        .AddMember("points", game.bonusPoints, allocator);
+        .AddMember("points", game.bonusPoints, allocator)
+        .AddMember("price", game.pricePaid, allocator)
+        .AddMember("experience", game.experience, allocator);
     list.PushBack(object, allocator);
 }
 

@@ -9,15 +9,18 @@
 // The bonus games and jackpot wheels that spins have won and that are not yet paid, each kept in the settings store
 // from the moment its spin is decided until it has been reported and its prize is owed or paid, so that a process that
 // is ended meanwhile does not lose it. A new process takes up what an earlier one left, once, and settles it unseen.
+// A game that was bought is kept likewise until it ends, and what an ended process left of it is its price.
 class KeptBonusGames {
 public:
     struct Game {
         int id = 0;
         kBonusGameId bonusGameId = kBonusGameUndefined; // the jackpot wheel is kBonusGameJackpot
         kGameplayId machine = kGameplayUndefined;
-        std::int64_t totalBet = 0; // of the spin that won it, which some games pay multiples of
-        int level = 1;             // its multiplier
-        int bonusPoints = 0;       // that come with it, until the popup that shows them owes them
+        std::int64_t totalBet = 0;   // of the spin that won it, which some games pay multiples of
+        int level = 1;               // its multiplier
+        int bonusPoints = 0;         // that come with it, until the popup that shows them owes them
+        int pricePaid = 0;           // in bonus points, by a game that was bought, and given back if it never ends
+        std::int64_t experience = 0; // that the purchase gave, and that goes again with the price
     };
 
     static KeptBonusGames& manager();

@@ -24,6 +24,7 @@
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
 #include "scenes/Settle.h"
+#include "slot/KeptBonusGames.h"
 #include "slot/RewardManager.h"
 #include "widgets/DealActionsCarouselNode.h"
 #include "widgets/GameIconNode.h"
@@ -341,12 +342,14 @@ void GameIconsListNode::buyBonusGame(const GameIconNode& icon, int price) {
     givenExperience = RewardManager::manager().experienceOnPlayBonusGame(price);
     protocol->Plexora_setExperienceGain(givenExperience);
     protocol->helperFlyExperience()->fly(0, counter, HelperFlyExperience::kAreaTopBar);
+    keptAs = KeptBonusGames::manager().keep(
+        {.bonusGameId = icon.bonusGameId, .pricePaid = price, .experience = givenExperience});
 
     after(kBonusGameOpenDelay, [this, id = icon.bonusGameId] {
         const int multiplier = id == kBonusGameWheelOfFortune ? 0 : 1;
         SceneManager::manager().runSceneBonusGamePlay(id, nullptr, multiplier,
                                                       {.bonusPoints = std::exchange(paidBonusPoints, 0)},
-                                                      std::exchange(givenExperience, 0));
+                                                      std::exchange(givenExperience, 0), std::exchange(keptAs, 0));
         acceptsInput = true;
     });
     SoundsManager::manager().SysPlayClickOnButton();
@@ -354,6 +357,7 @@ void GameIconsListNode::buyBonusGame(const GameIconNode& icon, int price) {
 
 void GameIconsListNode::onDiscard() {
     refundBonusGame(paidBonusPoints, givenExperience);
+    KeptBonusGames::manager().forget(keptAs);
 }
 
 void GameIconsListNode::doUnlockGameplay(kGameplayId id) {

@@ -80,4 +80,5 @@ private:
     std::vector<DealActionsCarouselNode*> carousels;
     int paidBonusPoints = 0;          // for a game that has not opened yet
     std::int64_t givenExperience = 0; // by that purchase
+    int keptAs = 0;                   // by `KeptBonusGames`, until the game has it
 };

@@ -70,7 +70,7 @@ struct Restart : testing::Test {
         enum Stage : int { kPlaying, kSaved, kReopened };
         std::atomic<Stage> stage;
         UserCurrency settled;
-        std::int64_t bonusPrizes; // reported since the flow began, by any of its processes
+        UserCurrency bonusPrizes; // reported since the flow began, by any of its processes
         int bonusReports;
         int freeSpins; // left on the machine
     };
@@ -190,6 +190,7 @@ enum Moment : int {
     kAfterAWonRound,
     kFreeSpinTurning,
     kFreeSpinsAtTheirPopup,
+    kBoughtGameInPlay,
     kAtPlayBonus,
     kBonusGameAfterAMove,
     kJackpotCelebrating,
@@ -204,11 +205,9 @@ bool isFreeSpins(Moment moment) {
     return moment == kFreeSpinTurning || moment == kFreeSpinsAtTheirPopup;
 }
 
-void countBonusReports(const Game& game, std::int64_t& prizes, int& reports) {
-    for (const Game::Fields& report : game.calls("a.bonusgame.complete")) {
-        prizes += std::stoll(report.at("bgcbrc")) * std::stoll(report.at("bgcmpu"));
-        ++reports;
-    }
+void countBonusReports(const Game& game, UserCurrency& prizes, int& reports) {
+    prizes += reportedPrizes(game);
+    reports += static_cast<int>(game.calls("a.bonusgame.complete").size());
 }
 
 struct Background : Restart, testing::WithParamInterface<Moment> {
@@ -257,10 +256,22 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
         ASSERT_TRUE(machine.model().state_lastSpin.isFreeSpin);
     }
 
+    // A game is bought in the lobby of bonus games, and a move is made in it.
+    static void playToBoughtGame(Game& game) {
+        game.tap("btn-bonus-games.png");
+        game.wait(1);
+        game.tap("bonusgameicons/wheel-of-fortune.png");
+        game.waitForScene<BonusGamePlayScene>(5);
+        game.wait(2);
+        tapInBonusGame(game);
+        game.wait(0.3);
+    }
+
     // Played on every run from the same start, so that each draws the same.
     void playTo(Game& game, Moment moment) {
         if (isBonusGame(moment)) return playToBonusGame(game, moment);
         if (isFreeSpins(moment)) return playToFreeSpins(game, moment);
+        if (moment == kBoughtGameInPlay) return playToBoughtGame(game);
         Machine machine{game, kGameplayQuenvath};
         if (moment == kBoostFlying) ASSERT_TRUE(SpellbookManager::manager().doBoostActivate(kBoostType3x));
         machine.spin(machine.winningGrid(5));
@@ -283,7 +294,8 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
         if (moment == kAtPlayBonus) game.tap("Play Bonus");
         if (moment == kAtPlayBonus || moment == kJackpotCelebrating) game.waitForScene<BonusGamePlayScene>();
         if (isBonusGame(moment)) playBonusGame(game), collectBonusPrize(game);
-        if (moment == kStakeAtRisk) SceneManager::manager().runSceneMainMenu();
+        // A bought game that is left before its end gives its price back.
+        if (moment == kStakeAtRisk || moment == kBoughtGameInPlay) SceneManager::manager().runSceneMainMenu();
         if (moment == kRoundDrawnWon) ASSERT_TRUE(awaitDoubleGameRound(game)) << "the seed is to win this round";
         if (moment == kRoundDrawnLost) {
             game.waitFor("Close");
@@ -303,15 +315,16 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
     // Runs the flow in a process of its own, with the settings in `file`, and answers the coins that it leaves.
     std::int64_t run(const char* file, const std::function<void(Game&)>& after) {
         const auto play = [this, file, after] {
-            Game game{saved({.coins = 1'000'000, .gems = 50, .level = 60}, file)};
+            Game game{saved({.coins = 1'000'000, .gems = 50, .bonusPoints = 500, .level = 60}, file)};
             playTo(game, GetParam());
             after(game);
             countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
-            shared->reopened = game.coins() - shared->bonusPrizes;
-            shared->wallet.bonusPoints = game.bonusPoints();
+            shared->reopened = game.coins() - shared->bonusPrizes.coins.value;
+            shared->wallet.bonusPoints = game.bonusPoints() - shared->bonusPrizes.bonusPoints;
             shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
         };
-        shared->bonusPrizes = shared->bonusReports = 0;
+        shared->bonusPrizes = {};
+        shared->bonusReports = 0;
         return runInProcesses({{file, play}}, 1) ? shared->reopened : -1;
     }
 
@@ -346,8 +359,8 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
         Game game{saved({.skipsLoader = false}, "ended.db")};
         game.wait(6);
         countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
-        shared->reopened = game.coins() - shared->bonusPrizes;
-        shared->wallet.bonusPoints = game.bonusPoints();
+        shared->reopened = game.coins() - shared->bonusPrizes.coins.value;
+        shared->wallet.bonusPoints = game.bonusPoints() - shared->bonusPrizes.bonusPoints;
         if (isFreeSpins(GetParam())) game.openMachine(kGameplayQuenvath);
         shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
     };
@@ -356,20 +369,26 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     expectOneBonusReport("the process was ended");
     EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process was ended";
     EXPECT_EQ(shared->freeSpins, freeSpins) << "the process was ended";
+
+    // What the first start settled is settled for good.
+    ASSERT_TRUE(runInProcesses({{"second restart", reopen}}, 1));
+    EXPECT_EQ(shared->reopened, playedOut) << "the game was started again";
+    expectOneBonusReport("the game was started again");
+    EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the game was started again";
 }
 
 std::string momentName(const testing::TestParamInfo<Moment>& moment) {
-    static const char* const kNames[] = {"ReelsTurning",        "BoostFlying",           "StakeAtRisk",
-                                         "RoundDrawnWon",       "RoundDrawnLost",        "AfterAWonRound",
-                                         "FreeSpinTurning",     "FreeSpinsAtTheirPopup", "AtPlayBonus",
-                                         "BonusGameAfterAMove", "JackpotCelebrating",    "BonusPrizeCounted"};
+    static const char* const kNames[] = {
+        "ReelsTurning",        "BoostFlying",        "StakeAtRisk",           "RoundDrawnWon",    "RoundDrawnLost",
+        "AfterAWonRound",      "FreeSpinTurning",    "FreeSpinsAtTheirPopup", "BoughtGameInPlay", "AtPlayBonus",
+        "BonusGameAfterAMove", "JackpotCelebrating", "BonusPrizeCounted"};
     return kNames[moment.param];
 }
 
 INSTANTIATE_TEST_SUITE_P(, Background,
                          testing::Values(kReelsTurning, kBoostFlying, kStakeAtRisk, kRoundDrawnWon, kRoundDrawnLost,
-                                         kAfterAWonRound, kFreeSpinTurning, kFreeSpinsAtTheirPopup, kAtPlayBonus,
-                                         kBonusGameAfterAMove, kJackpotCelebrating, kBonusPrizeCounted),
+                                         kAfterAWonRound, kFreeSpinTurning, kFreeSpinsAtTheirPopup, kBoughtGameInPlay,
+                                         kAtPlayBonus, kBonusGameAfterAMove, kJackpotCelebrating, kBonusPrizeCounted),
                          momentName);
 
 // A reward on its way to the wallet: a popup of the reward scene that is up, or waits in its queue, and the icons that
