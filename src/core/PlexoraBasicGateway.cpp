@@ -1,6 +1,7 @@
 #include "core/PlexoraBasicGateway.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Drive.h"
 #include "core/Saturate.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr const char* kLevelKey = "Plexora:level";
 constexpr tarvol::Drive::WideKey kExperienceKey{.low = "Plexora:levelExp", .high = "Plexora:levelExp:H"};
+constexpr tarvol::Drive::WideKey kOwedExperienceKey{.low = "Plexora:owedExp", .high = "Plexora:owedExp:H"};
 
 // The server's word never completes a level by itself.
 constexpr float kLargestServerFraction = 0.99f;
@@ -68,4 +70,32 @@ void PlexoraBasicGateway::setLevelFromServerSide(int level, float fraction) {
     const auto limit = static_cast<float>(getLimitExperienceForLevel(level));
     setLevel(level);
     setLevelExperience(saturatingCast<std::int64_t>(std::clamp(fraction, 0.0f, kLargestServerFraction) * limit));
+}
+
+void PlexoraBasicGateway::oweExperience(std::int64_t experience) {
+    if (experience <= 0) return;
+    owedExperience = saturatingAdd(owedExperience, experience);
+    storeOwedExperience();
+}
+
+void PlexoraBasicGateway::releaseOwedExperience(std::int64_t experience) {
+    if (experience <= 0) return;
+    owedExperience = std::max(owedExperience - experience, std::int64_t{0});
+    storeOwedExperience();
+}
+
+std::int64_t PlexoraBasicGateway::takeLeftOverExperience() {
+    if (getLimitExperienceForLevel(getLevel()) == 0) return 0; // no gain could take it yet
+    const std::int64_t experience = std::exchange(leftOverExperience(), 0);
+    if (experience > 0) storeOwedExperience();
+    return experience;
+}
+
+std::int64_t& PlexoraBasicGateway::leftOverExperience() {
+    if (!leftOver) leftOver = std::max(tarvol::Drive::shared().getInt64(kOwedExperienceKey, 0), std::int64_t{0});
+    return *leftOver;
+}
+
+void PlexoraBasicGateway::storeOwedExperience() {
+    tarvol::Drive::shared().setInt64(kOwedExperienceKey, saturatingAdd(leftOverExperience(), owedExperience));
 }

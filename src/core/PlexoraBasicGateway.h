@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The player's level and the experience gathered inside it, kept in the settings. How much experience completes a
 // level is told by a callback; a level whose limit is 0 can be neither advanced in nor reached by a gain.
@@ -30,8 +31,20 @@ public:
     bool setExperienceGain(std::int64_t gain);
     void setLevelFromServerSide(int level, float fraction);
 
+    // Experience on its way to the level, as its stars fly, is owed, and the settings keep it with the level, so that
+    // what a process that is ended leaves owed reaches the level at the next start.
+    void oweExperience(std::int64_t experience);
+    void releaseOwedExperience(std::int64_t experience);
+    // What an earlier process left owed, once, as soon as a level can take it: later calls answer none.
+    std::int64_t takeLeftOverExperience();
+
 private:
     PlexoraBasicGateway() = default;
 
+    std::int64_t& leftOverExperience();
+    void storeOwedExperience();
+
     ExperienceForLevel experienceForLevelCallback;
+    std::int64_t owedExperience = 0;
+    std::optional<std::int64_t> leftOver; // read from the settings at its first use
 };

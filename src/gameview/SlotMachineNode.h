@@ -17,6 +17,7 @@ class SlotMachineIconNode;
 class SlotMachineLineNode;
 class SMWinLineConnectorNode;
 struct RewardResultStruct;
+struct SlotSpecialRuleStruct;
 struct SlotWinLineStruct;
 struct SymbolAnimation;
 
@@ -87,7 +88,8 @@ private:
         UserMoney win; // with the boost that the show applies, and owed in the wallet until it is paid
         kBoostType boost;
         std::int64_t experiencePerSymbol = 0;
-        std::string itemFound; // the report of a collection item
+        std::int64_t experienceOwed = 0; // of experience symbols whose stars have not flown, owed to the level
+        std::string itemFound;           // the report of a collection item
     };
 
     // How far the special at the front of the record has gone while it is shown. It is back to the first as the special
@@ -153,6 +155,8 @@ private:
     void presentBigWin();
     void presentCollectionItem();
     void keepFreeSpinsInFlight() const;
+    // The experience of the rule's symbols, which is owed no more.
+    std::int64_t takeOwedExperience(const SlotSpecialRuleStruct& rule);
     void settleUnshownSpecials();
     void settleUnopenedJackpots();
     void settleUnopenedBonusGames();

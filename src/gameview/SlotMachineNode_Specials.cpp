@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "backend/SyncManager.h"
+#include "core/PlexoraBasicGateway.h"
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
 #include "dialogs/MsgBoxNode.h"
@@ -85,6 +86,7 @@ float SlotMachineNode::revealHiddenMagicSymbols() {
 }
 
 void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winSpecial_Experience(const Icons& icons) {
+    takeOwedExperience(model->state_lastSpin.winSpecials.front().rule); // the stars owe it from now on
     const std::int64_t experience = RewardManager::manager().experienceOnGameplayForSlotMachineSymbol(
         model->getTotalBet(), model->logic_gameplayId);
     for (const Node* icon : icons) {
@@ -194,6 +196,14 @@ void SlotMachineNode::keepFreeSpinsInFlight() const {
     SpellbookManager::manager().setSpinInFlight(inFlight);
 }
 
+std::int64_t SlotMachineNode::takeOwedExperience(const SlotSpecialRuleStruct& rule) {
+    const std::int64_t experience = decided.experiencePerSymbol * rule.count; // the rule's count of its symbols
+    const std::int64_t owed = std::min(experience, decided.experienceOwed);
+    decided.experienceOwed -= owed;
+    PlexoraBasicGateway::gateway().releaseOwedExperience(owed);
+    return experience;
+}
+
 // What the show has not yet given is given here, unseen and without drawing, as the player leaves: the boost multiplies
 // the win that is still to be paid and uses its token, the stars' experience counts, the item is counted and reported,
 // and free spins won (as many as their popup shows, if it is up) and played are kept for the player's return to this
@@ -216,9 +226,7 @@ void SlotMachineNode::settleUnshownSpecials() {
                     special == unshown && front == FrontSpecial::kPresented ? freeSpinsPresented : rule.parameter;
                 left.multiplier = rule.value;
                 break;
-            case kSpecialWinActionExperience:
-                settleExperience(decided.experiencePerSymbol * rule.count); // the rule's count of its symbols
-                break;
+            case kSpecialWinActionExperience: settleExperience(takeOwedExperience(rule)); break;
             case kSpecialWinActionBoost:
                 if (!isWinCredited) model->state_lastWin = spin.totalWin = decided.win;
                 if (spellbook.getBoostActiveType() == decided.boost) {

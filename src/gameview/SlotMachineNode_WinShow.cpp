@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/GameplayUI.h"
+#include "core/PlexoraBasicGateway.h"
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
 #include "gameview/SMWinLineConnectorNode.h"
@@ -72,7 +73,9 @@ void SlotMachineNode::decideSpin() {
     RewardManager& rewards = RewardManager::manager();
     const bool isBoosted = model->state_isHasWinSpecialAction(kSpecialWinActionBoost);
     UserStoreManager& wallet = UserStoreManager::manager();
+    PlexoraBasicGateway& levels = PlexoraBasicGateway::gateway();
     wallet.releaseOwedCoins(decided.win);
+    levels.releaseOwedExperience(decided.experienceOwed);
     decided = {
         .win = isBoosted ? rewards.coinsBoostsScale(spin.totalWin) : spin.totalWin,
         .boost = isBoosted ? spellbook.getBoostActiveType() : kBoostTypeNone,
@@ -82,7 +85,13 @@ void SlotMachineNode::decideSpin() {
                          ? SpinSequenceManager::manager().serverWinSequences_getCurrent().syncAction
                          : std::string(),
     };
+    for (const SlotWinSpecialStruct& special : spin.winSpecials) {
+        if (special.rule.action == kSpecialWinActionExperience) {
+            decided.experienceOwed += decided.experiencePerSymbol * special.rule.count;
+        }
+    }
     wallet.oweCoins(decided.win);
+    levels.oweExperience(decided.experienceOwed);
     keepWonGames();
     keepFreeSpinsInFlight();
 }

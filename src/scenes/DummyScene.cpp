@@ -9,6 +9,7 @@
 #include "backend/SyncManager.h"
 #include "core/Drive.h"
 #include "core/Helper.h"
+#include "core/PlexoraBasicGateway.h"
 #include "core/SoundsManager.h"
 #include "core/SpriteBatchesManager.h"
 #include "core/UserStoreManager.h"
@@ -20,6 +21,7 @@
 #include "engine/Log.h"
 #include "minigames/BonusGames.h"
 #include "platform/NimbrelGateway.h"
+#include "scenes/Settle.h"
 #include "widgets/LoaderNode.h"
 
 namespace {
@@ -119,7 +121,9 @@ void DummyScene::onEnter() {
     updateVisualStatesOfBars(false);
     HelperAppRate::hlp().bindActiveScene(this);
     InAppNotificationsManager::manager().bindGameDelegate(this);
-    settleLeftOverBonusGames(); // at the first full scene after a start
+    // At the first full scene after a start.
+    settleLeftOverBonusGames();
+    settleExperience(PlexoraBasicGateway::gateway().takeLeftOverExperience());
     FacebookManager::manager().fetchFriendsIfAllow(false);
 }
 

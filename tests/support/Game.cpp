@@ -87,7 +87,7 @@ void Game::fillWallet(const GameSetup& setup) {
     if (setup.coins) wallet.setCoinsAmount(UserMoney{*setup.coins});
     if (setup.gems) wallet.setGemsAmount(*setup.gems);
     if (setup.bonusPoints) wallet.setBonusPointsAmount(*setup.bonusPoints);
-    PlexoraBasicGateway::gateway().setLevel(setup.level);
+    if (setup.level) PlexoraBasicGateway::gateway().setLevel(*setup.level);
 }
 
 void Game::step() {

@@ -26,7 +26,7 @@ struct GameSetup {
     std::optional<std::int64_t> coins = {};
     std::optional<int> gems = {};
     std::optional<int> bonusPoints = {};
-    int level = 1;
+    std::optional<int> level = 1; // none keeps the level that the settings hold
     std::string package = {};
     long seed = 1;
     bool online = true;

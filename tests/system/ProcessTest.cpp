@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 
 #include "common/Processes.h"
+#include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
 #include "engine/drivers/SqliteStore.h"
 #include "gameview/FlyObjects.h"
@@ -40,14 +41,16 @@ struct Restart : testing::Test {
 
     // What a new process finds.
     std::int64_t coinsAfterRestart(const char* file = "settings.db") const {
-        const auto reopen = [this, file] { shared->reopened = Game(saved({.skipsLoader = false}, file)).coins(); };
+        const auto reopen = [this, file] {
+            shared->reopened = Game(saved({.level = {}, .skipsLoader = false}, file)).coins();
+        };
         return runInProcesses({{"restart", reopen}}, 1) ? shared->reopened : -1;
     }
 
     // Every currency that a new process finds.
     UserCurrency walletAfterRestart(const char* file) const {
         const auto reopen = [this, file] {
-            Game game{saved({.skipsLoader = false}, file)};
+            Game game{saved({.level = {}, .skipsLoader = false}, file)};
             shared->wallet = walletOf(game);
         };
         return runInProcesses({{"restart", reopen}}, 1) ? shared->wallet : UserCurrency{.coins = -1};
@@ -70,9 +73,11 @@ struct Restart : testing::Test {
         enum Stage : int { kPlaying, kSaved, kReopened };
         std::atomic<Stage> stage;
         UserCurrency settled;
+        std::pair<int, std::int64_t> settledExperience;
         UserCurrency bonusPrizes; // reported since the flow began, by any of its processes
         int bonusReports;
-        int freeSpins; // left on the machine
+        int freeSpins;                           // left on the machine
+        std::pair<int, std::int64_t> experience; // the level, and the experience inside it
     };
 
     TemporaryFolder folder;
@@ -104,6 +109,12 @@ void settle(Game& game) {
     collect();
     SceneManager::manager().runSceneMainMenu();
     collect();
+}
+
+// The level, and the experience inside it.
+std::pair<int, std::int64_t> experienceOf() {
+    const PlexoraBasicGateway& levels = PlexoraBasicGateway::gateway();
+    return {levels.getLevel(), levels.getLevelExperience()};
 }
 
 // What the bonus games and jackpots that have been reported since the report numbered `from` paid, each times its
@@ -141,8 +152,8 @@ TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
         const pid_t player = fork();
         if (player == 0) {
             setenv("TMPDIR", folder.path().c_str(), 1); // a game that is left waiting can't tidy up
-            // Far from the next level: the experience that is in flight is not owed, and its level's coins with it.
-            Game game{saved({.coins = kEdge, .level = 60, .seed = round})};
+            // A new player, whose levels come quickly and pay as they come.
+            Game game{saved({.coins = kEdge, .seed = round})};
             game.openMachine(kGameplayPellimar);
             std::minstd_rand taps(round);
             for (int step = 0; step < steps; ++step) {
@@ -157,13 +168,15 @@ TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
             game.enterForeground();
             settle(game);
             shared->settled = walletOf(game) - reportedPrizes(game, reportsBefore);
+            shared->settledExperience = experienceOf();
             _exit(0);
         }
         while (shared->stage != Shared::kSaved) ASSERT_EQ(waitpid(player, nullptr, WNOHANG), 0);
         const auto reopen = [this] {
-            Game game{saved({.skipsLoader = false})};
+            Game game{saved({.level = {}, .skipsLoader = false})};
             settle(game);
             shared->wallet = walletOf(game) - reportedPrizes(game);
+            shared->experience = experienceOf();
         };
         ASSERT_TRUE(runInProcesses({{"reopen", reopen}}, 1));
         const UserCurrency reopened = shared->wallet;
@@ -172,6 +185,7 @@ TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
         waitpid(player, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the settling game failed in round " << round;
         ASSERT_EQ(reopened, shared->settled) << "in round " << round << ", after " << steps << " steps";
+        ASSERT_EQ(shared->experience, shared->settledExperience) << "in round " << round;
         everReopened.insert(reopened.coins.value);
     }
     EXPECT_GT(everReopened.size(), kRounds / 2u) << "few rounds came after a spin";
@@ -322,6 +336,7 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
             shared->reopened = game.coins() - shared->bonusPrizes.coins.value;
             shared->wallet.bonusPoints = game.bonusPoints() - shared->bonusPrizes.bonusPoints;
             shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
+            shared->experience = experienceOf();
         };
         shared->bonusPrizes = {};
         shared->bonusReports = 0;
@@ -340,6 +355,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     expectOneBonusReport("played out");
     const int bonusPoints = shared->wallet.bonusPoints;
     const int freeSpins = shared->freeSpins;
+    const auto experience = shared->experience;
 
     const std::int64_t cameBack = run("came-back.db", [moment](Game& game) {
         game.spendInBackground(kAwaySeconds);
@@ -349,6 +365,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     expectOneBonusReport("the process came back");
     EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process came back";
     EXPECT_EQ(shared->freeSpins, freeSpins) << "the process came back";
+    EXPECT_EQ(shared->experience, experience) << "the process came back";
 
     run("ended.db", [this](Game& game) {
         game.enterBackground();
@@ -356,19 +373,21 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
         _exit(0); // as the system ends it, with nothing more written
     });
     const auto reopen = [this] {
-        Game game{saved({.skipsLoader = false}, "ended.db")};
+        Game game{saved({.level = {}, .skipsLoader = false}, "ended.db")};
         game.wait(6);
         countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
         shared->reopened = game.coins() - shared->bonusPrizes.coins.value;
         shared->wallet.bonusPoints = game.bonusPoints() - shared->bonusPrizes.bonusPoints;
         if (isFreeSpins(GetParam())) game.openMachine(kGameplayQuenvath);
         shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
+        shared->experience = experienceOf();
     };
     ASSERT_TRUE(runInProcesses({{"restart", reopen}}, 1));
     EXPECT_EQ(shared->reopened, playedOut) << "the process was ended";
     expectOneBonusReport("the process was ended");
     EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process was ended";
     EXPECT_EQ(shared->freeSpins, freeSpins) << "the process was ended";
+    EXPECT_EQ(shared->experience, experience) << "the process was ended";
 
     // What the first start settled is settled for good.
     ASSERT_TRUE(runInProcesses({{"second restart", reopen}}, 1));
