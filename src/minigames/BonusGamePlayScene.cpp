@@ -104,7 +104,7 @@ void BonusGamePlayScene::onDiscard() {
     if (isRefundDue) refundBonusGame(pricePaid.bonusPoints, experienceGiven);
     const UserCurrency prize = std::exchange(owed, {});
     UserStoreManager::manager().payOwed(prize, prize);
-    KeptBonusGames::manager().forget(keptAs); // a game that could not be made gives nothing
+    KeptBonusGames::manager().forget(keptAs); // settled: given back, played out or never made
     Loader_unloadData();
 }
 

@@ -279,6 +279,7 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
         game.wait(2);
         tapInBonusGame(game);
         game.wait(0.3);
+        ASSERT_TRUE(game.calls("a.bonusgame.complete").empty()) << "the game is still being played";
     }
 
     // Played on every run from the same start, so that each draws the same.
@@ -394,6 +395,8 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     EXPECT_EQ(shared->reopened, playedOut) << "the game was started again";
     expectOneBonusReport("the game was started again");
     EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the game was started again";
+    EXPECT_EQ(shared->freeSpins, freeSpins) << "the game was started again";
+    EXPECT_EQ(shared->experience, experience) << "the game was started again";
 }
 
 std::string momentName(const testing::TestParamInfo<Moment>& moment) {
