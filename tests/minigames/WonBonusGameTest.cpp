@@ -6,7 +6,6 @@
 #include "backend/SyncManager.h"
 #include "core/UserStoreManager.h"
 #include "minigames/BonusGamePlayScene.h"
-#include "minigames/BottomBarInBonusGameNode.h"
 #include "scenes/SceneManager.h"
 #include "slot/JackpotSimpleManager.h"
 #include "slot/ModelLevel.h"
@@ -14,6 +13,7 @@
 #include "support/Machine.h"
 #include "support/MessageBox.h"
 #include "support/Replies.h"
+#include "support/Wallet.h"
 
 void PrintTo(const UserCurrency& currency, std::ostream* out) {
     *out << currency.toStringStamp();
@@ -24,27 +24,6 @@ namespace {
 constexpr const char* kReport = "a.bonusgame.complete";
 constexpr int kMultiplier = 2;
 
-UserCurrency wallet() {
-    const UserStoreManager& store = UserStoreManager::manager();
-    return {.coins = store.getCoinsAmount(),
-            .gems = store.getGemsAmount(),
-            .bonusPoints = store.getBonusPointsAmount(),
-            .boosts2x = store.getBoostCounts(kBoostType2x),
-            .boosts3x = store.getBoostCounts(kBoostType3x),
-            .boosts5x = store.getBoostCounts(kBoostType5x)};
-}
-
-// What the report says that the game gave, times the multiplier that the bar applied to it.
-UserCurrency reportedPrize(const Game::Fields& report) {
-    const UserCurrency prize{.coins = UserMoney{std::stoll(report.at("bgcbrc"))},
-                             .gems = std::stoi(report.at("bgcbrg")),
-                             .bonusPoints = std::stoi(report.at("bgcbrbp")),
-                             .boosts2x = std::stoi(report.at("bgcbrb2")),
-                             .boosts3x = std::stoi(report.at("bgcbrb3")),
-                             .boosts5x = std::stoi(report.at("bgcbrb5"))};
-    return BottomBarInBonusGameNode::applyMultiplier(prize, std::stof(report.at("bgcmpu")));
-}
-
 // The one report of the game, with a prize, and a wallet that has gained just that since `before`. Answers the prize.
 UserCurrency expectPaidOnce(const Game& game, kBonusGameId id, const UserCurrency& before, float multiplier) {
     const std::vector<Game::Fields> reports = game.calls(kReport);
@@ -53,9 +32,9 @@ UserCurrency expectPaidOnce(const Game& game, kBonusGameId id, const UserCurrenc
     EXPECT_EQ(std::stoi(reports[0].at("bgcid")), id);
     EXPECT_EQ(std::stof(reports[0].at("bgcmpi")), multiplier);
     EXPECT_GE(std::stof(reports[0].at("bgcmpu")), multiplier);
-    const UserCurrency prize = reportedPrize(reports[0]);
+    const UserCurrency prize = reportedBonusPrize(reports[0]);
     EXPECT_FALSE(prize.isEmpty());
-    EXPECT_EQ(wallet(), before + prize);
+    EXPECT_EQ(shownWallet(), before + prize);
     return prize;
 }
 
@@ -127,7 +106,7 @@ protected:
 // top bar, so no one logs in over it.
 TEST_P(WonBonusGame, IsPaidAndReportedOnceHoweverItEnds) {
     const auto [id, moment, how] = GetParam();
-    const UserCurrency before = wallet();
+    const UserCurrency before = shownWallet();
     ModelLevel* from = id == kBonusGameJackpot ? &machine : nullptr;
     if (how == kPlayedOut || moment != kBeforeItStarts) {
         openBonusGame(game, id, kMultiplier, {}, from);
@@ -189,7 +168,7 @@ TEST_P(BonusGameWonOnASpin, IsPaidWithItsPointsOnceHoweverTheMachineIsLeft) {
     Game game{{.coins = 1'000'000, .level = 60}};
     Machine machine{game, id};
     const kBonusGameId bonusGame = machine.model().logic_bonusGameId;
-    UserCurrency due = wallet();
+    UserCurrency due = shownWallet();
     due.coins -= machine.totalBet();
     machine.spin(machine.gridFor(kSpecialWinActionBonusGame));
     const LastSpinEventParamsStruct spin = machine.model().state_lastSpin;
@@ -241,14 +220,14 @@ INSTANTIATE_TEST_SUITE_P(, BonusGameWonOnASpin, testing::ValuesIn(spinRows()), t
 // A bought game keeps its rule: cut short, it gives its price back and is not reported.
 TEST(BoughtBonusGame, CutShortGivesItsPriceBack) {
     Game game{{.coins = 10'000, .bonusPoints = 500}};
-    const UserCurrency before = wallet();
+    const UserCurrency before = shownWallet();
     openBonusGame(game, kBonusGameNusqeth, 1, {.bonusPoints = 40});
     game.wait(2);
     tapInBonusGame(game);
     game.wait(0.3);
     cut(game, kSceneDisconnect);
     EXPECT_TRUE(game.calls(kReport).empty());
-    EXPECT_EQ(wallet(), before + UserCurrency{.bonusPoints = 40}); // the lobby would have taken it
+    EXPECT_EQ(shownWallet(), before + UserCurrency{.bonusPoints = 40}); // the lobby would have taken it
 }
 
 } // namespace

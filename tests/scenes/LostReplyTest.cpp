@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/AppConfig.h"
 #include "app/GameIds.h"
 #include "backend/Database.h"
 #include "backend/Seals.h"
@@ -128,14 +127,7 @@ void achievementClaim(Game& game) {
 
 // From the icon of another of the house's games, which is installed.
 void treasuryCollect(Game& game) {
-    game.host->methods["isAppInstalledBySchemeId"] = [](const PlayedHost::Arguments& arguments) {
-        const bool isOther = arguments.at(0) == AppConfig::cfg().getAppSchemeId(kGameplayQuenvath);
-        return isOther ? std::optional<std::string>{"1"} : std::nullopt;
-    };
-    game.waitForScene<MainMenuScene>();
-    game.wait(2);
-    game.swipe({1200, 400}, {100, 400});
-    game.wait(2);
+    showAnotherHouseGame(game);
     game.tap("button-back.png");
 }
 

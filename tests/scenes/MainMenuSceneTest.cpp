@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/AppConfig.h"
 #include "app/CfgGameplay.h"
 #include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
@@ -23,6 +22,7 @@
 #include "support/BonusPlayer.h"
 #include "support/Game.h"
 #include "support/PlayedHost.h"
+#include "support/Popups.h"
 #include "widgets/GameIconNode.h"
 #include "widgets/GameIconsListNode.h"
 
@@ -208,14 +208,7 @@ TEST(Lobby, WhatScrollsPastTheListsLeftEdgeIsCutThere) {
 
 TEST(Lobby, AnotherAppsRewardIsPaidThoughTheLobbyWasLeft) {
     Game game{{.coins = 0, .package = "com.tarvol.velmaro", .skipsLoader = false}};
-    game.host->methods["isAppInstalledBySchemeId"] = [](const auto& arguments) {
-        const bool isOther = arguments.at(0) == AppConfig::cfg().getAppSchemeId(kGameplayQuenvath);
-        return isOther ? std::optional<std::string>{"1"} : std::nullopt;
-    };
-    game.waitForScene<MainMenuScene>();
-    game.wait(2);
-    game.swipe({1200, 400}, {100, 400});
-    game.wait(2);
+    showAnotherHouseGame(game);
 
     withhold(game, "a.treasury.collect");
     game.tap("button-back.png");

@@ -1,7 +1,9 @@
 #include "support/Popups.h"
 
+#include "app/AppConfig.h"
 #include "app/CfgGameplay.h"
 #include "economy/DealsManager.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/RewardScene.h"
 #include "support/PlayedHost.h"
 
@@ -9,6 +11,17 @@ void openPiggyBank(Game& game) {
     const Node& button = game.waitFor("btn-piggy.png");
     game.waitUntil("the piggy bank's turn", [&] { return button.opacity() == 255; });
     game.tap(button);
+    game.wait(2);
+}
+
+void showAnotherHouseGame(Game& game) {
+    game.host->methods["isAppInstalledBySchemeId"] = [](const PlayedHost::Arguments& arguments) {
+        const bool isOther = arguments.at(0) == AppConfig::cfg().getAppSchemeId(kGameplayQuenvath);
+        return isOther ? std::optional<std::string>{"1"} : std::nullopt;
+    };
+    game.waitForScene<MainMenuScene>();
+    game.wait(2);
+    game.swipe({1200, 400}, {100, 400});
     game.wait(2);
 }
 

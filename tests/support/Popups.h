@@ -7,6 +7,9 @@ void openPiggyBank(Game& game);
 void openDeal(Game& game);
 void openUnlockBox(Game& game, kGameplayId machine);
 
+// Has another of the house's games installed, and scrolls the lobby to its icon.
+void showAnotherHouseGame(Game& game);
+
 // Waits for the reward scene and collects all that it presents.
 void collectRewardScene(Game& game);
 

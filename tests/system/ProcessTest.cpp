@@ -12,7 +12,6 @@
 #include "engine/drivers/SqliteStore.h"
 #include "gameview/FlyObjects.h"
 #include "minigames/BonusGamePlayScene.h"
-#include "minigames/BottomBarInBonusGameNode.h"
 #include "platform/StoreKitGateway.h"
 #include "scenes/SceneManager.h"
 #include "slot/JackpotSimpleManager.h"
@@ -23,6 +22,7 @@
 #include "support/Machine.h"
 #include "support/PlayedHost.h"
 #include "support/Popups.h"
+#include "support/Wallet.h"
 #include "widgets/RewardNotificationNode.h"
 
 void PrintTo(const UserCurrency& currency, std::ostream* out) {
@@ -51,19 +51,9 @@ struct Restart : testing::Test {
     UserCurrency walletAfterRestart(const char* file) const {
         const auto reopen = [this, file] {
             Game game{saved({.level = {}, .skipsLoader = false}, file)};
-            shared->wallet = walletOf(game);
+            shared->wallet = shownWallet();
         };
         return runInProcesses({{"restart", reopen}}, 1) ? shared->wallet : UserCurrency{.coins = -1};
-    }
-
-    static UserCurrency walletOf(const Game& game) {
-        const UserStoreManager& wallet = UserStoreManager::manager();
-        return {.coins = game.coins(),
-                .gems = game.gems(),
-                .bonusPoints = game.bonusPoints(),
-                .boosts2x = wallet.getBoostCounts(kBoostType2x),
-                .boosts3x = wallet.getBoostCounts(kBoostType3x),
-                .boosts5x = wallet.getBoostCounts(kBoostType5x)};
     }
 
     // Memory that the processes of a test have in common.
@@ -122,16 +112,7 @@ std::pair<int, std::int64_t> experienceOf() {
 UserCurrency reportedPrizes(const Game& game, std::size_t from = 0) {
     const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
     UserCurrency paid;
-    for (std::size_t i = from; i < reports.size(); ++i) {
-        const Game::Fields& report = reports[i];
-        const UserCurrency prize{.coins = UserMoney{std::stoll(report.at("bgcbrc"))},
-                                 .gems = std::stoi(report.at("bgcbrg")),
-                                 .bonusPoints = std::stoi(report.at("bgcbrbp")),
-                                 .boosts2x = std::stoi(report.at("bgcbrb2")),
-                                 .boosts3x = std::stoi(report.at("bgcbrb3")),
-                                 .boosts5x = std::stoi(report.at("bgcbrb5"))};
-        paid += BottomBarInBonusGameNode::applyMultiplier(prize, std::stof(report.at("bgcmpu")));
-    }
+    for (std::size_t i = from; i < reports.size(); ++i) paid += reportedBonusPrize(reports[i]);
     return paid;
 }
 
@@ -167,7 +148,7 @@ TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
 
             game.enterForeground();
             settle(game);
-            shared->settled = walletOf(game) - reportedPrizes(game, reportsBefore);
+            shared->settled = shownWallet() - reportedPrizes(game, reportsBefore);
             shared->settledExperience = experienceOf();
             _exit(0);
         }
@@ -175,7 +156,7 @@ TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
         const auto reopen = [this] {
             Game game{saved({.level = {}, .skipsLoader = false})};
             settle(game);
-            shared->wallet = walletOf(game) - reportedPrizes(game);
+            shared->wallet = shownWallet() - reportedPrizes(game);
             shared->experience = experienceOf();
         };
         ASSERT_TRUE(runInProcesses({{"reopen", reopen}}, 1));
@@ -474,7 +455,7 @@ struct Carried : Restart, testing::WithParamInterface<Carry> {
             Game game{saved({.coins = 0, .gems = 0, .bonusPoints = 0}, file)};
             playTo(game, GetParam());
             after(game);
-            shared->wallet = walletOf(game);
+            shared->wallet = shownWallet();
         };
         return runInProcesses({{file, play}}, 1) ? shared->wallet : UserCurrency{.coins = -1};
     }
