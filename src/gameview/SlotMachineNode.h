@@ -18,6 +18,7 @@ class SlotMachineLineNode;
 class SMWinLineConnectorNode;
 struct RewardResultStruct;
 struct SlotSpecialRuleStruct;
+struct SlotWinSpecialStruct;
 struct SlotWinLineStruct;
 struct SymbolAnimation;
 
@@ -173,6 +174,8 @@ private:
     // SlotMachineNode_WinIcons.cpp
     void autoExecuteOnShowLastWinState_helpNodesPrepare();
     void autoExecuteOnShowLastWinState_helpNodesRelease();
+    // The visible cells, column by column, that hold the special's symbol.
+    Icons getSlotIconsListBySpecialRule(const SlotWinSpecialStruct& special) const;
     Icons getSlotIconsListBySymbol(SymbolId id) const;
     Icons getSlotIconsListByWinLine(const SlotWinLineStruct& win) const;
     // Answers how many seconds the animation takes.

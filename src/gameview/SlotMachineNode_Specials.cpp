@@ -54,14 +54,15 @@ RewardParamsStruct::Button collectButton(const char* caption, SlotMachineNode* v
 
 bool SlotMachineNode::autoExecuteOnShowLastWinState_startToShow_winSpecial() {
     if (model->state_lastSpin.winSpecials.empty()) return false;
-    const auto& [rule, coins] = model->state_lastSpin.winSpecials.front();
+    const SlotWinSpecialStruct& special = model->state_lastSpin.winSpecials.front();
+    const auto& [rule, coins] = special;
 
     autoExecuteOnShowLastWinState_helpNodesPrepare();
     float seconds = 0;
     if (rule.action == kSpecialWinActionHiddenMagic) {
         seconds = revealHiddenMagicSymbols();
     } else {
-        const Icons icons = getSlotIconsListBySymbol(rule.symbolId);
+        const Icons icons = getSlotIconsListBySpecialRule(special);
         const int count = static_cast<int>(icons.size());
         for (int i = 0; i < count; ++i) {
             seconds = std::max(seconds, winIconStartWinAnimation(coins, icons[i], rule.animation, 1, i, count));

@@ -102,6 +102,10 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_helpNodesRelease() {
     }
 }
 
+SlotMachineNode::Icons SlotMachineNode::getSlotIconsListBySpecialRule(const SlotWinSpecialStruct& special) const {
+    return getSlotIconsListBySymbol(special.rule.symbolId);
+}
+
 SlotMachineNode::Icons SlotMachineNode::getSlotIconsListBySymbol(SymbolId id) const {
     if (id == kNoSymbol) return {};
     Icons icons = getVisibleIcons();

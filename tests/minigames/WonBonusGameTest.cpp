@@ -15,10 +15,6 @@
 #include "support/Replies.h"
 #include "support/Wallet.h"
 
-void PrintTo(const UserCurrency& currency, std::ostream* out) {
-    *out << currency.toStringStamp();
-}
-
 namespace {
 
 constexpr const char* kReport = "a.bonusgame.complete";

@@ -8,7 +8,6 @@
 #include "backend/Database.h"
 #include "backend/Seals.h"
 #include "common/Processes.h"
-#include "core/UserStoreManager.h"
 #include "economy/GiftManager.h"
 #include "engine/Files.h"
 #include "engine/drivers/SqliteStore.h"
@@ -19,6 +18,7 @@
 #include "support/PlayedHost.h"
 #include "support/Popups.h"
 #include "support/TemporaryFolder.h"
+#include "support/Wallet.h"
 #include "widgets/StdButtonNode.h"
 
 namespace {
@@ -31,39 +31,9 @@ constexpr double kMoreThanASyncAfterAFailure = 20;
 
 constexpr const char* kClose = "ui-msgbox/button-close.png";
 
-struct Wallet {
-    std::int64_t coins = 0;
-    int gems = 0;
-    int bonusPoints = 0;
-    int boosts2x = 0;
-    int boosts3x = 0;
-    int boosts5x = 0;
-
-    bool operator==(const Wallet&) const = default;
-
-    Wallet operator+(const Wallet& gain) const {
-        return {coins + gain.coins,       gems + gain.gems,         bonusPoints + gain.bonusPoints,
-                boosts2x + gain.boosts2x, boosts3x + gain.boosts3x, boosts5x + gain.boosts5x};
-    }
-};
-
-void PrintTo(const Wallet& wallet, std::ostream* out) {
-    *out << testing::PrintToString(
-        std::tuple(wallet.coins, wallet.gems, wallet.bonusPoints, wallet.boosts2x, wallet.boosts3x, wallet.boosts5x));
-}
-
 // The boosts are those of a new player.
-constexpr Wallet kStart{.coins = 100'000, .gems = 20, .bonusPoints = 50, .boosts2x = 5, .boosts3x = 3, .boosts5x = 2};
-
-Wallet walletOf(const Game& game) {
-    const UserStoreManager& store = UserStoreManager::manager();
-    return {game.coins(),
-            game.gems(),
-            game.bonusPoints(),
-            store.getBoostCounts(kBoostType2x),
-            store.getBoostCounts(kBoostType3x),
-            store.getBoostCounts(kBoostType5x)};
-}
+constexpr UserCurrency kStart{
+    .coins = 100'000, .gems = 20, .bonusPoints = 50, .boosts2x = 5, .boosts3x = 3, .boosts5x = 2};
 
 // The store takes a second.
 void storeTakesASecond(Game& game) {
@@ -142,7 +112,7 @@ struct Flow {
     const char* name;
     const char* action; // whose reply is lost: that of its first call, or of the first that carries `field`
     void (*play)(Game&);
-    Wallet gain;
+    UserCurrency gain;
     const char* tally;    // the backend's count of what it has granted
     GameSetup setup = {}; // for the first process, and the player's package and level for each
     const char* field = nullptr;
@@ -185,7 +155,7 @@ public:
         setup.store = std::make_shared<SqliteStore>(folder / "settings");
         setup.backendDatabase = folder / "players";
         if (isFirst) {
-            setup.coins = kStart.coins;
+            setup.coins = kStart.coins.value;
             setup.gems = kStart.gems;
             setup.bonusPoints = kStart.bonusPoints;
         }
@@ -268,7 +238,7 @@ TEST_P(LostReply, IsGrantedOnceAndReachesTheWallet) {
     }
     settle(*game, kSettleSeconds);
 
-    EXPECT_EQ(walletOf(*game), kStart + flow.gain);
+    EXPECT_EQ(shownWallet(), kStart + flow.gain);
     EXPECT_EQ(disk.tally(flow.tally), 1);
 }
 
@@ -293,7 +263,7 @@ TEST(LostReplyUntilRestart, LeavesTheGiftsAsTheBackendHasThemNow) {
     EXPECT_TRUE(GiftManager::manager().getConfigByType(GiftManager::kGiftDaily)->isReadyToCollect());
 
     settle(game, kSettleSeconds);
-    EXPECT_EQ(walletOf(game), kStart + flow.gain);
+    EXPECT_EQ(shownWallet(), kStart + flow.gain);
 }
 
 std::vector<Row> rows() {

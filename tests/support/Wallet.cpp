@@ -24,3 +24,7 @@ UserCurrency reportedBonusPrize(const Game::Fields& report) {
                              .boosts5x = std::stoi(report.at("bgcbrb5"))};
     return BottomBarInBonusGameNode::applyMultiplier(prize, std::stof(report.at("bgcmpu")));
 }
+
+void PrintTo(const UserCurrency& currency, std::ostream* out) {
+    *out << currency.toStringStamp();
+}

@@ -25,10 +25,6 @@
 #include "support/Wallet.h"
 #include "widgets/RewardNotificationNode.h"
 
-void PrintTo(const UserCurrency& currency, std::ostream* out) {
-    *out << currency.toStringStamp();
-}
-
 namespace {
 
 constexpr std::int64_t kFiveBillion = 5'000'000'000;
