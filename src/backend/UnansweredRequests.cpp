@@ -15,8 +15,8 @@ namespace {
 
 using rapidjson::Value;
 
-constexpr auto kStoreKey = "unansweredRequests";
-constexpr auto kCounterKey = "unansweredRequests:sent";
+constexpr auto kStoreKey = "Plexora:unanswered";
+constexpr auto kCounterKey = "Plexora:unanswered:sent";
 constexpr auto kIdField = "bz_rqid";
 
 } // namespace

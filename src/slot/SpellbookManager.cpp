@@ -12,7 +12,7 @@ constexpr int kGemsForMoreFreeSpins = 3;
 
 struct FreeSpinsKeys {
     explicit FreeSpinsKeys(kGameplayId machine)
-        : prefix("Spellbook:" + std::to_string(machine) + ":"),
+        : prefix("Plexora:freeSpins:" + std::to_string(machine) + ":"),
           count(prefix + "freeSpins"),
           multiplier(prefix + "freeSpinsMultiplier"),
           wins(prefix + "freeSpinsWins"),
