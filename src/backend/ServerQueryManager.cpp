@@ -11,6 +11,7 @@
 #include "backend/ResponseSections.h"
 #include "backend/SyncManager.h"
 #include "backend/UnansweredRequests.h"
+#include "core/Drive.h"
 #include "core/Helper.h"
 #include "core/Json.h"
 #include "core/UserStoreManager.h"
@@ -160,6 +161,9 @@ bool ServerQueryManager::send(const std::string& baseUrl, Request request) {
     std::string body = buildRequestEnvelope(request.params, request.extended);
     if (request.sign) body = packPostRequestAndSignIt(body);
 
+    // What a request tells the backend must be on the disk before the backend hears it, or a process that ends in
+    // between would reopen behind it: a spin that is logged but not charged, a claim that the game forgot it made.
+    tarvol::Drive::shared().saveLowLevelDataNow();
     Engine::http().send({std::move(url), std::move(body)},
                         [this, request = std::move(request)](const HttpResponse& reply) { receive(request, reply); });
     return true;
