@@ -161,12 +161,28 @@ bool ServerQueryManager::send(const std::string& baseUrl, Request request) {
     std::string body = buildRequestEnvelope(request.params, request.extended);
     if (request.sign) body = packPostRequestAndSignIt(body);
 
+    HttpRequest transfer{std::move(url), std::move(body)};
+    Http::Reply onReply = [this, request = std::move(request)](const HttpResponse& reply) { receive(request, reply); };
+    if (holdings > 0) {
+        held.emplace_back(std::move(transfer), std::move(onReply));
+        return true;
+    }
     // What a request tells the backend must be on the disk before the backend hears it, or a process that ends in
     // between would reopen behind it: a spin that is logged but not charged, a claim that the game forgot it made.
     tarvol::Drive::shared().saveLowLevelDataNow();
-    Engine::http().send({std::move(url), std::move(body)},
-                        [this, request = std::move(request)](const HttpResponse& reply) { receive(request, reply); });
+    Engine::http().send(std::move(transfer), std::move(onReply));
     return true;
+}
+
+ServerQueryManager::Holding::Holding() {
+    ++manager().holdings;
+}
+
+ServerQueryManager::Holding::~Holding() {
+    ServerQueryManager& server = manager();
+    if (--server.holdings > 0) return;
+    tarvol::Drive::shared().saveLowLevelDataNow();
+    for (auto& [transfer, onReply] : std::exchange(server.held, {})) Engine::http().send(transfer, onReply);
 }
 
 std::string ServerQueryManager::packPostRequestAndSignIt(const std::string& body) const {

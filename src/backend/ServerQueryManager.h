@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <rapidjson/fwd.h>
 
 #include "backend/LoadImageQueueStruct.h"
+#include "engine/Http.h"
 
 struct HttpResponse;
 
@@ -29,6 +31,17 @@ public:
 
     // Forgets the handshake and the base config. Downloads, queued or running, carry on.
     void resetManagerData();
+
+    // For an input that decides something and tells the backend of it on the way, as a spin logs itself while it is
+    // drawn: while one is alive, requests are made as ever but wait, and when the last one ends, all that the input
+    // changed is saved in one write and then they leave.
+    class Holding {
+    public:
+        Holding();
+        Holding(const Holding&) = delete;
+        Holding& operator=(const Holding&) = delete;
+        ~Holding();
+    };
 
     bool isInitComplete() const { return initComplete; }
 
@@ -91,4 +104,6 @@ private:
     bool signResp = false;
     std::vector<LoadImageQueueStruct> imageQueue;
     int imagesLoading = 0;
+    int holdings = 0;
+    std::vector<std::pair<HttpRequest, Http::Reply>> held;
 };

@@ -63,6 +63,10 @@ void Drive::setString(const std::string& key, const std::string& value) {
     saveLowLevelDataWithDelay();
 }
 
+void Drive::setStringAlong(const std::string& key, const std::string& value) {
+    writeThrough(stringCache, keyPrefix + key, value, &Store::setString);
+}
+
 std::int64_t Drive::getInt64(WideKey key, int fallback) {
     const std::int64_t high = getInt(key.high, 0);
     return high << kWordBits | static_cast<std::uint32_t>(getInt(key.low, fallback));

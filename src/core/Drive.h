@@ -24,6 +24,9 @@ public:
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, const std::string& value);
+    // Goes to the disk with the next save, whenever that comes, and asks for none: for what only explains values that
+    // are saved with their own writes.
+    void setStringAlong(const std::string& key, const std::string& value);
 
     // A 64-bit value is kept as two int settings. The fallback is that of the low word.
     struct WideKey {

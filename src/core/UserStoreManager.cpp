@@ -6,7 +6,10 @@
 #include "app/CfgGameplay.h"
 #include "app/Screens.h"
 #include "core/Drive.h"
+#include "core/HelperJSON.h"
+#include "core/Json.h"
 #include "core/WritableFile.h"
+#include "engine/Log.h"
 #include "platform/NimbrelGateway.h"
 
 namespace {
@@ -27,6 +30,11 @@ constexpr const char* kFameKey = "UserData:profileFame";
 constexpr const char* kAvatarUrlKey = "UserData:profileAvatarUrl";
 constexpr const char* kAvatarFileKey = "UserData:profileAvatarCrl";
 constexpr const char* kProfileBuildKey = "UserData:profileBuild";
+constexpr const char* kOwedKey = "Plexora:owed"; // a JSON object of the holders' parts, as the balances hold them
+
+// As the log and the stored parts name them.
+constexpr std::array<const char*, kOwedByCount> kHolderNames{
+    "spin", "double-up round", "popup", "reward queue", "scene", "flight", "bonus prize", "video", "daily board"};
 
 constexpr const char* kNoBanner = "nba";
 constexpr const char* kNoInterstitials = "nia";
@@ -70,6 +78,34 @@ UserCurrency atLeastNothing(UserCurrency funds) {
     return funds;
 }
 
+// Every part no lower than nothing, or than it was if it was lower already: moving what is owed never lifts a balance
+// that was set below zero.
+UserCurrency atLeastNothingOr(UserCurrency funds, const UserCurrency& was) {
+    funds.coins = std::max(funds.coins, std::min(was.coins, UserMoney::ZERO));
+    for (int UserCurrency::*part : kIntParts) funds.*part = std::max(funds.*part, std::min(was.*part, 0));
+    return funds;
+}
+
+// What shows of a stored balance, which every write makes what shows plus what is owed: a balance that was set below
+// zero reads as it was set.
+int shownOf(int stored, int owedPart) {
+    return saturatingSubtract(stored, owedPart);
+}
+
+std::string describe(const UserCurrency& part) {
+    std::string text;
+    const auto add = [&text](std::int64_t amount, const char* unit) {
+        if (amount != 0) text += (text.empty() ? "" : ", ") + UserMoney{amount}.toString() + ' ' + unit;
+    };
+    add(part.coins.value, "coins");
+    add(part.gems, "gems");
+    add(part.bonusPoints, "bonus points");
+    add(part.boosts2x, "2x boosts");
+    add(part.boosts3x, "3x boosts");
+    add(part.boosts5x, "5x boosts");
+    return text;
+}
+
 } // namespace
 
 UserStoreManager& UserStoreManager::manager() {
@@ -80,6 +116,21 @@ UserStoreManager& UserStoreManager::manager() {
 void UserStoreManager::init() {
     coinsCache = getCoinsAmount_raw();
     readProfile();
+    reportLeftOwed();
+}
+
+// The parts ride along with the next save of the balances, which alone tell what is the player's: a part that changed
+// while the balances stayed (one holder paying, another taking over) changes no amount.
+void UserStoreManager::reportLeftOwed() {
+    const rapidjson::Document parts = HelperJSON::parse(drive().getString(kOwedKey, "{}"));
+    std::string found;
+    for (int holder = 0; holder < kOwedByCount; ++holder) {
+        const std::string text = describe(HelperJSON::getCurrency(parts, kHolderNames[holder]));
+        if (!text.empty()) found += std::string(found.empty() ? "" : "; ") + kHolderNames[holder] + ": " + text;
+    }
+    if (found.empty()) return;
+    Log::info("The balances hold what the last run of the game owed, now the player's: " + found);
+    drive().setStringAlong(kOwedKey, "{}");
 }
 
 UserMoney UserStoreManager::getCoinsAmount_raw() const {
@@ -91,20 +142,36 @@ void UserStoreManager::setCoinsAmount(const UserMoney& coins) {
     coinsCache = coins;
 }
 
-void UserStoreManager::owe(const UserCurrency& more) {
-    rebalance({}, owed + more);
+void UserStoreManager::owe(kOwedBy holder, const UserCurrency& more) {
+    owedBy[holder] = atLeastNothing(owedBy[holder] + more);
+    rebalance({});
 }
 
-void UserStoreManager::releaseOwed(const UserCurrency& less) {
-    rebalance({}, owed - less);
+void UserStoreManager::releaseOwed(kOwedBy holder, const UserCurrency& less) {
+    takeFromPart(holder, less);
+    rebalance({});
 }
 
-void UserStoreManager::replaceOwed(const UserCurrency& was, const UserCurrency& now) {
-    rebalance({}, atLeastNothing(owed - was) + now);
+void UserStoreManager::replaceOwed(kOwedBy holder, const UserCurrency& was, const UserCurrency& now) {
+    takeFromPart(holder, was);
+    owedBy[holder] = atLeastNothing(owedBy[holder] + now);
+    rebalance({});
 }
 
-void UserStoreManager::payOwed(const UserCurrency& paid, const UserCurrency& owedForIt) {
-    rebalance(paid, owed - owedForIt);
+void UserStoreManager::payOwed(kOwedBy holder, const UserCurrency& paid, const UserCurrency& owedForIt) {
+    takeFromPart(holder, owedForIt);
+    rebalance(paid);
+}
+
+void UserStoreManager::takeFromPart(kOwedBy holder, const UserCurrency& less) {
+    UserCurrency& part = owedBy[holder];
+    UserCurrency beyond = atLeastNothing(atLeastNothing(less) - part);
+    beyond.cx = 0;
+    if (!beyond.isEmpty()) {
+        Log::warning("UserStoreManager: the " + std::string(kHolderNames[holder]) +
+                     " releases more than it owes: " + describe(beyond));
+    }
+    part = atLeastNothing(part - less);
 }
 
 UserCurrency UserStoreManager::getShownFunds() {
@@ -115,12 +182,19 @@ UserCurrency UserStoreManager::getShownFunds() {
 
 // Each balance is read as it shows before the owed figure moves and written after, so that its key, which holds both,
 // is written once. A key whose value stays is not written at all.
-void UserStoreManager::rebalance(const UserCurrency& change, const UserCurrency& nextOwed) {
-    UserCurrency shown = getShownFunds() + change;
-    owed = atLeastNothing(nextOwed);
-    owed.cx = 0;
-    shown = atLeastNothing(shown);
-    setFundsByUserCurrency(shown);
+void UserStoreManager::rebalance(const UserCurrency& change) {
+    const UserCurrency was = getShownFunds();
+    owed = {};
+    rapidjson::Document parts(rapidjson::kObjectType);
+    for (int holder = 0; holder < kOwedByCount; ++holder) {
+        owedBy[holder].cx = 0;
+        owed += owedBy[holder];
+        if (owedBy[holder] == UserCurrency::ZERO) continue;
+        parts.AddMember(rapidjson::StringRef(kHolderNames[holder]),
+                        HelperJSON::currencyValue(owedBy[holder], parts.GetAllocator()), parts.GetAllocator());
+    }
+    setFundsByUserCurrency(atLeastNothingOr(was + change, was));
+    drive().setStringAlong(kOwedKey, HelperJSON::write(parts));
 }
 
 void UserStoreManager::incCoinsAmount(const UserMoney& coins) {
@@ -132,7 +206,7 @@ void UserStoreManager::decCoinsAmount(const UserMoney& coins) {
 }
 
 int UserStoreManager::getGemsAmount() const {
-    return std::max(drive().getInt(kGemsKey, CfgGameplay::UserDefaultGemsAmount()) - owed.gems, 0);
+    return shownOf(drive().getInt(kGemsKey, CfgGameplay::UserDefaultGemsAmount()), owed.gems);
 }
 
 void UserStoreManager::setGemsAmount(int gems) {
@@ -144,7 +218,7 @@ void UserStoreManager::incGemsAmount(int gems) {
 }
 
 int UserStoreManager::getBonusPointsAmount() const {
-    return std::max(drive().getInt(kBonusPointsKey, CfgGameplay::UserDefaultBonusPointsAmount()) - owed.bonusPoints, 0);
+    return shownOf(drive().getInt(kBonusPointsKey, CfgGameplay::UserDefaultBonusPointsAmount()), owed.bonusPoints);
 }
 
 void UserStoreManager::setBonusPointsAmount(int points) {

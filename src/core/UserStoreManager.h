@@ -1,12 +1,28 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "app/GameIds.h"
 #include "core/UserCurrency.h"
 
+// Who holds a part of what is owed: each part is paid or handed on by its holder alone.
+enum kOwedBy : int {
+    kOwedBySpin,        // the decided win of a spin whose show is still to pay it
+    kOwedByRound,       // the amount of a double-up round, from its draw
+    kOwedByPopup,       // a reward popup's rewards until they fly
+    kOwedByRewardQueue, // the rewards of popups that wait for their turn
+    kOwedByScene,       // rewards that a scene holds until it can present them
+    kOwedByFlight,      // whatever is in flight
+    kOwedByBonusPrize,  // a bonus game's prize, from its report until its popup takes it
+    kOwedByVideo,       // a rewarded video's reward, until its scene takes it
+    kOwedByDailyBoard,  // the day's reward of the daily board, until its scene takes it
+    kOwedByCount
+};
+
 // The player's wallet, account features, ids and profile, all kept in the settings. An increase may be negative;
-// neither it nor a decrease takes a balance below zero or beyond its type.
+// neither it nor a decrease takes a balance below zero or beyond its type, but a balance that is set below zero reads
+// as it was set.
 class UserStoreManager {
 public:
     static UserStoreManager& manager();
@@ -17,24 +33,25 @@ public:
     void incCoinsAmount(const UserMoney& coins);
     void decCoinsAmount(const UserMoney& coins);
 
-    // What is the player's but not yet shown: the decided win of a spin whose show is still to pay it, a stake whose
-    // round is open, a popup's reward until it flies, whatever is in flight. Each balance is stored with its owed part
-    // and shows without it, so that a game that is ended before it is paid reopens with it. Free spins are kept
-    // elsewhere and are never owed here.
+    // What is the player's but not yet shown, part by part as its holders owe it. Each balance is stored with its owed
+    // part and shows without it, so that a game that is ended before it is paid reopens with it; the start logs what
+    // it found owed, and by whom. Free spins are kept elsewhere and are never owed here.
     const UserCurrency& getOwed() const { return owed; }
-    void owe(const UserCurrency& more);
-    // It is no longer the player's, or someone else owes it now. No part goes below nothing.
-    void releaseOwed(const UserCurrency& less);
+    const UserCurrency& getOwed(kOwedBy holder) const { return owedBy[holder]; }
+    void owe(kOwedBy holder, const UserCurrency& more);
+    // It is no longer the player's, or someone else owes it now. A holder that releases more than it owes is at fault:
+    // a warning says so, and its part goes no lower than nothing.
+    void releaseOwed(kOwedBy holder, const UserCurrency& less);
     // Owes `now` in place of `was`, in one move.
-    void replaceOwed(const UserCurrency& was, const UserCurrency& now);
+    void replaceOwed(kOwedBy holder, const UserCurrency& was, const UserCurrency& now);
     // Pays a reward in place of what was owed for it.
-    void payOwed(const UserCurrency& paid, const UserCurrency& owedForIt);
+    void payOwed(kOwedBy holder, const UserCurrency& paid, const UserCurrency& owedForIt);
 
     UserMoney getCoinsOwed() const { return owed.coins; }
-    void oweCoins(const UserMoney& coins) { owe({.coins = coins}); }
-    void releaseOwedCoins(const UserMoney& coins) { releaseOwed({.coins = coins}); }
-    void payOwedCoins(const UserMoney& coins, const UserMoney& owedForThem) {
-        payOwed({.coins = coins}, {.coins = owedForThem});
+    void oweCoins(kOwedBy holder, const UserMoney& coins) { owe(holder, {.coins = coins}); }
+    void releaseOwedCoins(kOwedBy holder, const UserMoney& coins) { releaseOwed(holder, {.coins = coins}); }
+    void payOwedCoins(kOwedBy holder, const UserMoney& coins, const UserMoney& owedForThem) {
+        payOwed(holder, {.coins = coins}, {.coins = owedForThem});
     }
 
     int getGemsAmount() const;
@@ -100,10 +117,15 @@ private:
     UserStoreManager() { init(); }
     void init();
     void readProfile();
-    // Moves every balance by `change` as it shows, and the owed figure to `nextOwed`.
-    void rebalance(const UserCurrency& change, const UserCurrency& nextOwed);
+    // Logs what an earlier process left owed, which its balances hold, and forgets it.
+    void reportLeftOwed();
+    // Takes `less` out of the holder's part, and warns of what it did not hold.
+    void takeFromPart(kOwedBy holder, const UserCurrency& less);
+    // Moves every balance by `change` as it shows, and the owed figure to the sum of the parts.
+    void rebalance(const UserCurrency& change);
     UserCurrency getShownFunds();
 
     UserMoney coinsCache;
-    UserCurrency owed;
+    UserCurrency owed; // the sum of the parts
+    std::array<UserCurrency, kOwedByCount> owedBy;
 };

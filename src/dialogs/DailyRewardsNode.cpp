@@ -141,13 +141,14 @@ void DailyRewardsNode::showOutcome(bool isCollected) {
     }
 
     owed = todaysReward;
-    UserStoreManager::manager().owe(owed);
+    UserStoreManager::manager().owe(kOwedByDailyBoard, owed);
     cancel(kSparkleTimer);
     SoundsManager::manager().playEffect("std-bell");
     doneMark->setVisible(true);
     doneMark->setOpacity(0);
     doneMark->run(sequence(fadeIn(0.5f), delay(1), call([this] {
-                               UserStoreManager::manager().releaseOwed(owed); // the reward scene owes it now
+                               UserStoreManager::manager().releaseOwed(kOwedByDailyBoard,
+                                                                       owed); // the reward scene owes it now
                                SceneManager::manager().runSceneReward(std::exchange(owed, {}));
                            }),
                            delay(0.1f), call([this] { dismiss(true); })));
@@ -169,5 +170,5 @@ void DailyRewardsNode::dismiss(bool isCollected) {
 
 void DailyRewardsNode::onDiscard() {
     ModalDialog::onDiscard();
-    UserStoreManager::manager().payOwed(owed, owed);
+    UserStoreManager::manager().payOwed(kOwedByDailyBoard, owed, owed);
 }

@@ -28,9 +28,9 @@ void HelperFlyBonusPoints::fly(int points, const Place& from, const Place& to, f
     FlyObjectNode::Delivery delivery;
     if (points > 0) {
         const UserCurrency flying{.bonusPoints = points};
-        UserStoreManager::manager().owe(flying);
+        UserStoreManager::manager().owe(kOwedByFlight, flying);
         delivery = [this, flying](Landing landing) {
-            UserStoreManager::manager().payOwed(flying, flying);
+            UserStoreManager::manager().payOwed(kOwedByFlight, flying, flying);
             if (landing == Landing::arrived) protocol->updateVisualStatesOfBars(true);
             chime(landing);
         };

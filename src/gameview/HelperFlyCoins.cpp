@@ -12,10 +12,10 @@ void HelperFlyCoins::fly(UserMoney amount, const Place& from, const Place& to, f
     FlyObjectNode::Delivery delivery;
     if (amount > 0) {
         SoundsManager::manager().playEffect("std-magic-v1");
-        UserStoreManager::manager().oweCoins(amount);
+        UserStoreManager::manager().oweCoins(kOwedByFlight, amount);
         delivery = [this, amount](Landing landing) {
             landing == Landing::arrived ? payOwedCoins(amount)
-                                        : UserStoreManager::manager().payOwedCoins(amount, amount);
+                                        : UserStoreManager::manager().payOwedCoins(kOwedByFlight, amount, amount);
         };
     } else {
         incUserCoins(amount);
@@ -33,6 +33,6 @@ void HelperFlyCoins::incUserCoins(UserMoney amount) {
 
 void HelperFlyCoins::payOwedCoins(UserMoney amount) {
     SoundsManager::manager().playEffect("std-coins-v0");
-    UserStoreManager::manager().payOwedCoins(amount, amount);
+    UserStoreManager::manager().payOwedCoins(kOwedByFlight, amount, amount);
     protocol->updateVisualStatesOfBars(true);
 }

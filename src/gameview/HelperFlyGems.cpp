@@ -15,9 +15,9 @@ void HelperFlyGems::fly(int gems, int gemParts, const Place& from, const Place& 
     const Flight flight{rectOf(from), rectOf(to), duration, z};
     if (gems > 0) {
         const UserCurrency flying{.gems = gems};
-        UserStoreManager::manager().owe(flying);
+        UserStoreManager::manager().owe(kOwedByFlight, flying);
         launch(flight, oneIconEach(gems), GemObjectNode::createGem, [this, flying](Landing landing) {
-            UserStoreManager::manager().payOwed(flying, flying);
+            UserStoreManager::manager().payOwed(kOwedByFlight, flying, flying);
             if (landing == Landing::arrived) showArrival();
         });
     } else if (gems < 0) {

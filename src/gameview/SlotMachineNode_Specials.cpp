@@ -141,19 +141,24 @@ void SlotMachineNode::presentFreeSpins(int count, int multiplier) {
 void SlotMachineNode::presentBonusGame(int points, int level) {
     RewardParamsStruct popup{
         .type = kRewardTypeBonusGame, .reward = {.bonusPoints = points}, .autoAddReward = {.bonusPoints = points}};
-    if (model->logic_bonusGameId != kBonusGameUndefined) {
+    const bool hasGame = model->logic_bonusGameId != kBonusGameUndefined;
+    if (hasGame) {
         model->state_bonusGameLevel = level;
         popup.buttonCollect =
             collectButton("Play Bonus", this, &SlotMachineNode::specialActionBonusGamesNeedToStartGame);
         popup.interstitialMode = kRewardInterstitialNone;
-        if (!keptGames.empty()) KeptBonusGames::manager().handOverPoints(keptGames.front().id);
     } else {
-        KeptBonusGames::manager().forget(takeFrontKeptGame()); // all that it gives is the popup's
         popup.buttonCollect = collectButton("Continue", this, &SlotMachineNode::specialActionDefaultCloseAndContinue,
                                             countdown(kPopupCountdown));
     }
     protocol->presentRewardNotification(popup);
     front = FrontSpecial::kPresented;
+    // The popup owes the points now, and the kept game, which saves at once, lets go of them in the same write.
+    if (!hasGame) {
+        KeptBonusGames::manager().forget(takeFrontKeptGame()); // all that it gives is the popup's
+    } else if (!keptGames.empty()) {
+        KeptBonusGames::manager().handOverPoints(keptGames.front().id);
+    }
 }
 
 void SlotMachineNode::presentBigWin() {
@@ -230,11 +235,7 @@ void SlotMachineNode::settleUnshownSpecials() {
             case kSpecialWinActionExperience: settleExperience(takeOwedExperience(rule)); break;
             case kSpecialWinActionBoost:
                 if (!isWinCredited) model->state_lastWin = spin.totalWin = decided.win;
-                if (spellbook.getBoostActiveType() == decided.boost) {
-                    spellbook.fixBoostJustUsed();
-                } else {
-                    UserStoreManager::manager().incBoostCounts(decided.boost, -1);
-                }
+                if (spellbook.getBoostActiveType() == decided.boost) spellbook.fixBoostJustUsed();
                 break;
             case kSpecialWinActionCollectionItem:
                 UserStoreManager::manager().fixUserWinCollectionItem();

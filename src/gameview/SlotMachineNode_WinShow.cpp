@@ -66,7 +66,8 @@ void SlotMachineNode::autoExecuteOnShowLastWinState_startToShow() {
 }
 
 // The win is owed in the wallet from the moment that it is decided, so that a game that is ended before the show pays
-// it reopens with it. A chain's steps so far are decided as each starts.
+// it reopens with it; the spin saves all that it decides in one write as it is tapped. A chain's steps so far are
+// decided as each starts.
 void SlotMachineNode::decideSpin() {
     const LastSpinEventParamsStruct& spin = model->state_lastSpin;
     SpellbookManager& spellbook = SpellbookManager::manager();
@@ -74,7 +75,7 @@ void SlotMachineNode::decideSpin() {
     const bool isBoosted = model->state_isHasWinSpecialAction(kSpecialWinActionBoost);
     UserStoreManager& wallet = UserStoreManager::manager();
     PlexoraBasicGateway& levels = PlexoraBasicGateway::gateway();
-    wallet.releaseOwedCoins(decided.win);
+    wallet.releaseOwedCoins(kOwedBySpin, decided.win);
     levels.releaseOwedExperience(decided.experienceOwed);
     decided = {
         .win = isBoosted ? rewards.coinsBoostsScale(spin.totalWin) : spin.totalWin,
@@ -90,16 +91,17 @@ void SlotMachineNode::decideSpin() {
             decided.experienceOwed += decided.experiencePerSymbol * special.rule.count;
         }
     }
-    wallet.oweCoins(decided.win);
+    wallet.oweCoins(kOwedBySpin, decided.win);
+    if (decided.boost != kBoostTypeNone) spellbook.spendBoost(decided.boost);
     levels.oweExperience(decided.experienceOwed);
-    keepWonGames();
     keepFreeSpinsInFlight();
+    keepWonGames(); // last, as a kept game saves at once
 }
 
 void SlotMachineNode::creditWin() {
     if (std::exchange(isWinCredited, true)) return;
     const LastSpinEventParamsStruct& spin = model->state_lastSpin;
-    UserStoreManager::manager().payOwedCoins(std::max(spin.totalWin, UserMoney::ZERO),
+    UserStoreManager::manager().payOwedCoins(kOwedBySpin, std::max(spin.totalWin, UserMoney::ZERO),
                                              std::exchange(decided.win, UserMoney::ZERO));
     if (spin.totalWin > 0) {
         model->state_isDoubleAvailable = true;

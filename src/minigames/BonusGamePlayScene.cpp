@@ -103,7 +103,7 @@ void BonusGamePlayScene::onDiscard() {
     if (isRefundDue && pricePaid.isEmpty() && bonusGameNode) bonusGameNode->finishUnseen(this, machine);
     if (isRefundDue) refundBonusGame(pricePaid.bonusPoints, experienceGiven);
     const UserCurrency prize = std::exchange(owed, {});
-    UserStoreManager::manager().payOwed(prize, prize);
+    UserStoreManager::manager().payOwed(kOwedByBonusPrize, prize, prize);
     KeptBonusGames::manager().forget(keptAs); // settled: given back, played out or never made
     Loader_unloadData();
 }
@@ -119,7 +119,7 @@ void BonusGamePlayScene::doUserRewardAndExit(const UserCurrency& reward, int exi
     isRefundDue = false;
     owed = BottomBarInBonusGameNode::applyMultiplier(reward, barMultiplier);
     // In one move with the report, so that an ended process neither loses the prize nor plays the game again.
-    UserStoreManager::manager().owe(owed);
+    UserStoreManager::manager().owe(kOwedByBonusPrize, owed);
     KeptBonusGames::manager().forget(std::exchange(keptAs, 0));
     if (!isGoing) {
         bar->finalizeGameAndCountRewards(reward,
@@ -144,7 +144,7 @@ void BonusGamePlayScene::onCounted(const UserCurrency& total, int exitCode) {
                               .callback = std::bind_front(&BonusGamePlayScene::clickOnDoubleReward, this),
                               .value = kDoublePriceInGems};
     }
-    UserStoreManager::manager().releaseOwed(std::exchange(owed, {})); // the popup owes it now
+    UserStoreManager::manager().releaseOwed(kOwedByBonusPrize, std::exchange(owed, {})); // the popup owes it now
     presentRewardNotification(popup);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/Screens.h"
 #include "backend/SyncManager.h"
+#include "core/Drive.h"
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
 #include "minigames/BottomBarInDoubleGameNode.h"
@@ -29,15 +30,17 @@ void DoubleGameDummyNode::bind(GameEventsProtocol* events, kGameplayId machine, 
 void DoubleGameDummyNode::initialize() {
     stake = amount;
     UserStoreManager::manager().decCoinsAmount(stake);
-    UserStoreManager::manager().oweCoins(stake);
+    UserStoreManager::manager().oweCoins(kOwedByRound, stake);
     bar().updateRewardAmount(amount, 0);
 }
 
-// Until it is paid, what the player holds is owed in the wallet.
+// Until it is paid, what the player holds is owed in the wallet, and saved as it changes: a round is decided as it is
+// drawn, and an ended process must reopen with what it decided.
 void DoubleGameDummyNode::setAmount(UserMoney held) {
     UserStoreManager& wallet = UserStoreManager::manager();
-    wallet.releaseOwedCoins(std::exchange(amount, held));
-    wallet.oweCoins(amount);
+    wallet.releaseOwedCoins(kOwedByRound, std::exchange(amount, held));
+    wallet.oweCoins(kOwedByRound, amount);
+    tarvol::Drive::shared().saveLowLevelDataNow();
 }
 
 BottomBarInDoubleGameNode& DoubleGameDummyNode::bar() const {
@@ -70,7 +73,7 @@ bool DoubleGameDummyNode::doLogicFinalizeRound() {
 void DoubleGameDummyNode::doFinishGameWithCurrentReward(bool afterSave) {
     setIsAllowUserAction(false);
     isPaid = true;
-    UserStoreManager::manager().releaseOwedCoins(amount); // the popup owes them now
+    UserStoreManager::manager().releaseOwedCoins(kOwedByRound, amount); // the popup owes them now
     const auto close = [this](auto&&...) { return clickOnRewardClose(); };
     protocol->presentRewardNotification({
         .type = kRewardTypeReward,
@@ -115,5 +118,5 @@ void DoubleGameDummyNode::doAppRaterFixWithDelay() {
 
 // A game that is cut short gives what the player holds: the stake of a round not yet drawn, or what a drawn one gives.
 void DoubleGameDummyNode::onDiscard() {
-    if (!isPaid) UserStoreManager::manager().payOwedCoins(amount, amount);
+    if (!isPaid) UserStoreManager::manager().payOwedCoins(kOwedByRound, amount, amount);
 }

@@ -94,12 +94,12 @@ void DummyScene::close() {
 }
 
 void DummyScene::holdReward(const UserCurrency& reward) {
-    UserStoreManager::manager().owe(reward);
+    UserStoreManager::manager().owe(kOwedByScene, reward);
     heldRewards.push_back(reward);
 }
 
 std::vector<UserCurrency> DummyScene::takeHeldRewards() {
-    for (const UserCurrency& reward : heldRewards) UserStoreManager::manager().releaseOwed(reward);
+    for (const UserCurrency& reward : heldRewards) UserStoreManager::manager().releaseOwed(kOwedByScene, reward);
     return std::exchange(heldRewards, {});
 }
 
@@ -138,7 +138,7 @@ void DummyScene::onExit() {
 
 void DummyScene::onDiscard() {
     for (const UserCurrency& reward : std::exchange(heldRewards, {})) {
-        UserStoreManager::manager().payOwed(reward, reward);
+        UserStoreManager::manager().payOwed(kOwedByScene, reward, reward);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/GameplayUI.h"
 #include "backend/AnalyticsManager.h"
 #include "backend/HelperLogic.h"
+#include "backend/ServerQueryManager.h"
 #include "backend/SyncManager.h"
 #include "core/Helper.h"
 #include "core/HelperLabel.h"
@@ -227,6 +228,8 @@ void GameplayScene::spinActionStart(bool held) {
         return;
     }
 
+    // The bet and all that the spin decides reach the disk in one write as it is tapped, before its log leaves.
+    const ServerQueryManager::Holding untilSaved;
     SpinSequenceManager::manager().generateNextState(*model, true);
     flyBetRewards();
     slotMachine->startSpinAnimation();
@@ -257,6 +260,7 @@ void GameplayScene::flyBetRewards() {
 }
 
 void GameplayScene::spinActionContinue() {
+    const ServerQueryManager::Holding untilSaved;
     SpinSequenceManager::manager().generateNextState(*model, false);
     slotMachine->startSpinAnimation();
     updateVisualStatesOfBars(true);

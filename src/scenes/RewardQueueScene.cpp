@@ -12,11 +12,11 @@ void RewardQueueScene::onCreate() {
 
 void RewardQueueScene::onDiscard() {
     DummyScene::onDiscard();
-    for (RewardParamsStruct& popup : queue) popup.settleOwed();
+    for (RewardParamsStruct& popup : queue) popup.settleOwed(kOwedByRewardQueue);
 }
 
 void RewardQueueScene::enqueue(RewardParamsStruct popup) {
-    UserStoreManager::manager().owe(popup.payable());
+    UserStoreManager::manager().owe(kOwedByRewardQueue, popup.payable());
     queue.push_back(std::move(popup));
 }
 
@@ -24,7 +24,7 @@ bool RewardQueueScene::showNextRewardNotification() {
     if (queue.empty()) return false;
     RewardParamsStruct popup = std::move(queue.front());
     queue.pop_front();
-    UserStoreManager::manager().releaseOwed(popup.payable()); // the popup owes it now
+    UserStoreManager::manager().releaseOwed(kOwedByRewardQueue, popup.payable()); // the popup owes it now
     popup.buttonCollect.callback = [this](auto&&...) { return rewardNotificationDidClosed(); };
     RewardNotificationNode::present(this, popup, kZOrderContent);
     return true;

@@ -20,14 +20,14 @@ void VideoRewardNode::deliver(const Weak<Node>& host, const UserCurrency& earned
 }
 
 VideoRewardNode::VideoRewardNode(const UserCurrency& earned) : owed(earned) {
-    UserStoreManager::manager().owe(owed);
+    UserStoreManager::manager().owe(kOwedByVideo, owed);
     after(kDelay, [this] {
-        UserStoreManager::manager().releaseOwed(owed); // the reward scene owes it now
+        UserStoreManager::manager().releaseOwed(kOwedByVideo, owed); // the reward scene owes it now
         SceneManager::manager().runSceneReward(std::exchange(owed, {}));
         remove();
     });
 }
 
 void VideoRewardNode::onDiscard() {
-    UserStoreManager::manager().payOwed(owed, owed);
+    UserStoreManager::manager().payOwed(kOwedByVideo, owed, owed);
 }

@@ -188,10 +188,12 @@ void SpellbookManager::doBoostUnactivate() {
     boostActiveType = kBoostTypeNone;
 }
 
+void SpellbookManager::spendBoost(kBoostType type) {
+    UserStoreManager::manager().incBoostCounts(type, -1);
+}
+
 int SpellbookManager::fixBoostJustUsed() {
-    UserStoreManager& wallet = UserStoreManager::manager();
-    wallet.incBoostCounts(boostActiveType, -1);
-    const int left = wallet.getBoostCounts(boostActiveType);
+    const int left = UserStoreManager::manager().getBoostCounts(boostActiveType);
     if (left == 0) doBoostUnactivate();
     return left;
 }

@@ -65,7 +65,10 @@ public:
     // Answers false, and changes nothing, when the wallet holds no such boost.
     bool doBoostActivate(kBoostType type);
     void doBoostUnactivate();
-    // Takes one boost of the active kind from the wallet, and answers how many are left. The last one ends the boost.
+    // A spin that the boost scales takes its token as the spin is decided, with the win it scales, so that both reach
+    // the disk in one write; the boost stays on until the spin has shown it.
+    void spendBoost(kBoostType type);
+    // Once the spin has shown it: answers how many of the kind are left, and with none the boost ends.
     int fixBoostJustUsed();
 
 private:

@@ -394,7 +394,7 @@ void RewardNotificationNode::autoAddToUserCoinsReward() {
 
 void RewardNotificationNode::oweWhatIsLeft() {
     const UserCurrency left = params.payable();
-    UserStoreManager::manager().replaceOwed(std::exchange(owed, left), left);
+    UserStoreManager::manager().replaceOwed(kOwedByPopup, std::exchange(owed, left), left);
 }
 
 void RewardNotificationNode::autoAddToGemsReward() {
@@ -421,7 +421,7 @@ void RewardNotificationNode::autoAddToBoostsReward() {
     if (boosts.isEmpty()) return;
     left.boosts2x = left.boosts3x = left.boosts5x = 0;
     owed.boosts2x = owed.boosts3x = owed.boosts5x = 0;
-    UserStoreManager::manager().payOwed(boosts, boosts);
+    UserStoreManager::manager().payOwed(kOwedByPopup, boosts, boosts);
 }
 
 // The handlers call copies of the callbacks, as a callback may dismiss the popup, which clears them.
@@ -490,5 +490,5 @@ void RewardNotificationNode::dismiss() {
 
 void RewardNotificationNode::onDiscard() {
     owed = {};
-    params.settleOwed();
+    params.settleOwed(kOwedByPopup);
 }

@@ -16,8 +16,8 @@ void RewardParamsStruct::settle() {
     settleReward(left);
 }
 
-void RewardParamsStruct::settleOwed() {
+void RewardParamsStruct::settleOwed(kOwedBy holder) {
     const UserCurrency left = payable();
     autoAddReward = {};
-    UserStoreManager::manager().payOwed(left, left);
+    UserStoreManager::manager().payOwed(holder, left, left);
 }

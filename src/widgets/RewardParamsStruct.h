@@ -7,6 +7,7 @@
 #include "core/UserCurrency.h"
 
 class RewardNotificationNode;
+enum kOwedBy : int;
 
 enum kRewardType : int {
     kRewardTypeFreeSpins = 0,
@@ -61,6 +62,6 @@ struct RewardParamsStruct {
     UserCurrency payable() const;
     // Pays that unseen.
     void settle();
-    // The same, in place of what the wallet owed for it.
-    void settleOwed();
+    // The same, in place of what the wallet owed for it on behalf of `holder`.
+    void settleOwed(kOwedBy holder);
 };

@@ -40,7 +40,12 @@ TEST(SpellbookManager, ABoostLastsAsLongAsTheWalletHoldsOne) {
 
     EXPECT_TRUE(spellbook.doBoostActivate(kBoostType5x));
     EXPECT_FALSE(spellbook.doBoostActivate(kBoostType3x));
+    spellbook.spendBoost(kBoostType5x);
     EXPECT_EQ(spellbook.fixBoostJustUsed(), 1);
+    EXPECT_EQ(spellbook.getBoostScaleRate(), 5);
+    // The last token is spent as its spin is decided, and the boost stays on until the spin has shown it.
+    spellbook.spendBoost(kBoostType5x);
+    EXPECT_EQ(UserStoreManager::manager().getBoostCounts(kBoostType5x), 0);
     EXPECT_EQ(spellbook.getBoostScaleRate(), 5);
     EXPECT_EQ(spellbook.fixBoostJustUsed(), 0);
     EXPECT_EQ(spellbook.getBoostScaleRate(), 1);

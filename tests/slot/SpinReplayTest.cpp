@@ -154,6 +154,7 @@ protected:
         }
         const LastSpinEventParamsStruct& spin = model.state_lastSpin;
         if (spin.totalWin > UserMoney::ZERO && model.state_isHasWinSpecialAction(kSpecialWinActionBoost)) {
+            spellbook.spendBoost(spellbook.getBoostActiveType());
             spellbook.fixBoostJustUsed();
         }
         generator.fixUserDidWinCoins(spin.totalWin);
