@@ -22,6 +22,7 @@
 #include "support/Machine.h"
 #include "support/PlayedHost.h"
 #include "support/Popups.h"
+#include "support/Settle.h"
 #include "support/Wallet.h"
 #include "widgets/RewardNotificationNode.h"
 
@@ -79,37 +80,6 @@ TEST_F(Restart, FiveBillionCoinsSurviveAnExitInTheSameSecond) {
     };
     ASSERT_TRUE(runInProcesses({{"first run", winAndLeave}}, 1));
     EXPECT_EQ(coinsAfterRestart(), kFiveBillion);
-}
-
-// Collects every popup, lets the shows, the flights and the replies that are on their way end, and leaves for the
-// lobby, which ends a show that waits for the next spin or a press, and settles a bonus game that waits to be played.
-void settle(Game& game) {
-    constexpr double kQuietSeconds = 6; // with nothing to collect, after which all has settled
-    const auto collect = [&game] {
-        for (double quiet = 0; quiet < kQuietSeconds;) {
-            const bool offers = Engine::director().isSettled() && game.shows("Collect");
-            offers ? game.tap("Collect") : game.wait(0.5);
-            quiet = offers ? 0 : quiet + 0.5;
-        }
-    };
-    collect();
-    SceneManager::manager().runSceneMainMenu();
-    collect();
-}
-
-// The level, and the experience inside it.
-std::pair<int, std::int64_t> experienceOf() {
-    const PlexoraBasicGateway& levels = PlexoraBasicGateway::gateway();
-    return {levels.getLevel(), levels.getLevelExperience()};
-}
-
-// What the bonus games and jackpots that have been reported since the report numbered `from` paid, each times its
-// multiplier. A game played unseen draws a prize of its own, so the balances are compared without these.
-UserCurrency reportedPrizes(const Game& game, std::size_t from = 0) {
-    const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
-    UserCurrency paid;
-    for (std::size_t i = from; i < reports.size(); ++i) paid += reportedBonusPrize(reports[i]);
-    return paid;
 }
 
 // At a random moment of play the game is sent to the background, which saves at once, and waits there. What it has
