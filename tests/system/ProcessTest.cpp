@@ -10,6 +10,7 @@
 #include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
 #include "engine/drivers/SqliteStore.h"
+#include "engine/headless/ScriptedHttp.h"
 #include "gameview/FlyObjects.h"
 #include "minigames/BonusGamePlayScene.h"
 #include "platform/StoreKitGateway.h"
@@ -138,10 +139,10 @@ TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
     EXPECT_GT(everReopened.size(), kRounds / 2u) << "few rounds came after a spin";
 }
 
-// A flow that moves coins is sent to the background at a moment when the reels, a double-up round or a won bonus game
-// still hold them. Whether the system then ends the process or it comes back, the player has what the flow gives when
-// it is played out. A bonus game draws its prize as it is played, so the measure leaves out what the reports of the
-// game say that it paid, and asks for one report.
+// A flow that moves coins is sent to the background at a moment when the reels, a double-up round, a won bonus game or
+// a scene that holds a reward still hold them. Whether the system then ends the process or it comes back, the player
+// has what the flow gives when it is played out, in every currency. A bonus game draws its prize as it is played, so
+// the measure leaves out what the reports of the game say that it paid, and asks for one report.
 enum Moment : int {
     kReelsTurning,
     kBoostFlying,
@@ -152,10 +153,13 @@ enum Moment : int {
     kFreeSpinTurning,
     kFreeSpinsAtTheirPopup,
     kBoughtGameInPlay,
+    kRewardHeldByAScene,
+    kLastBoostReelsTurning,
     kAtPlayBonus,
     kBonusGameAfterAMove,
     kJackpotCelebrating,
     kBonusPrizeCounted,
+    kBonusGameReported,
 };
 
 bool isBonusGame(Moment moment) {
@@ -175,6 +179,13 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
     static constexpr const char* kColour = "btn-red.png"; // the seed's first card is red
     static constexpr const char* kOtherColour = "btn-black.png";
     static constexpr double kAwaySeconds = 30;
+    static constexpr UserCurrency kHeldReward{.coins = 250'000, .gems = 12, .boosts5x = 1};
+
+    static bool isReportWaiting(const Game& game) {
+        return std::ranges::any_of(game.http->waiting, [](const ScriptedHttp::Exchange& exchange) {
+            return exchange.request.url.find("action=a.bonusgame.complete&") != std::string::npos;
+        });
+    }
 
     static void playToBonusGame(Game& game, Moment moment) {
         Machine machine{game, kGameplayNusqeth};
@@ -196,6 +207,11 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
         tapInBonusGame(game);
         game.wait(0.3);
         if (moment == kBonusGameAfterAMove) return;
+        // In the step of the report, which the backend hears at once.
+        if (moment == kBonusGameReported) {
+            while (!isReportWaiting(game)) tapInBonusGame(game), game.step();
+            return game.http->answerWaiting();
+        }
         const auto isReported = [&game] { return !game.calls("a.bonusgame.complete").empty(); };
         while (!isReported()) {
             tapInBonusGame(game);
@@ -234,10 +250,19 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
         if (isBonusGame(moment)) return playToBonusGame(game, moment);
         if (isFreeSpins(moment)) return playToFreeSpins(game, moment);
         if (moment == kBoughtGameInPlay) return playToBoughtGame(game);
+        if (moment == kRewardHeldByAScene) {
+            // A reward that comes while a scene is up that can't present it.
+            SceneManager::manager().runSceneDisconnect();
+            game.step();
+            return SceneManager::manager().runSceneReward(kHeldReward);
+        }
         Machine machine{game, kGameplayQuenvath};
-        if (moment == kBoostFlying) ASSERT_TRUE(SpellbookManager::manager().doBoostActivate(kBoostType3x));
+        if (moment == kLastBoostReelsTurning) UserStoreManager::manager().setBoostCounts(kBoostType3x, 1);
+        if (moment == kBoostFlying || moment == kLastBoostReelsTurning) {
+            ASSERT_TRUE(SpellbookManager::manager().doBoostActivate(kBoostType3x));
+        }
         machine.spin(machine.winningGrid(5));
-        if (moment == kReelsTurning) return;
+        if (moment == kReelsTurning || moment == kLastBoostReelsTurning) return;
         if (moment == kBoostFlying) {
             return game.waitUntil("the boost", [&] { return game.find<BoosterObject>() != nullptr; });
         }
@@ -282,7 +307,7 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
             after(game);
             countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
             shared->reopened = game.coins() - shared->bonusPrizes.coins.value;
-            shared->wallet.bonusPoints = game.bonusPoints() - shared->bonusPrizes.bonusPoints;
+            shared->wallet = shownWallet() - shared->bonusPrizes;
             shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
             shared->experience = experienceOf();
         };
@@ -301,7 +326,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     const std::int64_t playedOut = run("played-out.db", [moment](Game& game) { playOut(game, moment); });
     ASSERT_GT(playedOut, 0);
     expectOneBonusReport("played out");
-    const int bonusPoints = shared->wallet.bonusPoints;
+    const UserCurrency wallet = shared->wallet;
     const int freeSpins = shared->freeSpins;
     const auto experience = shared->experience;
 
@@ -311,7 +336,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     });
     EXPECT_EQ(cameBack, playedOut) << "the process came back";
     expectOneBonusReport("the process came back");
-    EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process came back";
+    EXPECT_EQ(shared->wallet, wallet) << "the process came back";
     EXPECT_EQ(shared->freeSpins, freeSpins) << "the process came back";
     EXPECT_EQ(shared->experience, experience) << "the process came back";
 
@@ -325,7 +350,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
         game.wait(6);
         countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
         shared->reopened = game.coins() - shared->bonusPrizes.coins.value;
-        shared->wallet.bonusPoints = game.bonusPoints() - shared->bonusPrizes.bonusPoints;
+        shared->wallet = shownWallet() - shared->bonusPrizes;
         if (isFreeSpins(GetParam())) game.openMachine(kGameplayQuenvath);
         shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
         shared->experience = experienceOf();
@@ -333,7 +358,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     ASSERT_TRUE(runInProcesses({{"restart", reopen}}, 1));
     EXPECT_EQ(shared->reopened, playedOut) << "the process was ended";
     expectOneBonusReport("the process was ended");
-    EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process was ended";
+    EXPECT_EQ(shared->wallet, wallet) << "the process was ended";
     EXPECT_EQ(shared->freeSpins, freeSpins) << "the process was ended";
     EXPECT_EQ(shared->experience, experience) << "the process was ended";
 
@@ -341,23 +366,26 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     ASSERT_TRUE(runInProcesses({{"second restart", reopen}}, 1));
     EXPECT_EQ(shared->reopened, playedOut) << "the game was started again";
     expectOneBonusReport("the game was started again");
-    EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the game was started again";
+    EXPECT_EQ(shared->wallet, wallet) << "the game was started again";
     EXPECT_EQ(shared->freeSpins, freeSpins) << "the game was started again";
     EXPECT_EQ(shared->experience, experience) << "the game was started again";
 }
 
 std::string momentName(const testing::TestParamInfo<Moment>& moment) {
     static const char* const kNames[] = {
-        "ReelsTurning",        "BoostFlying",        "StakeAtRisk",           "RoundDrawnWon",    "RoundDrawnLost",
-        "AfterAWonRound",      "FreeSpinTurning",    "FreeSpinsAtTheirPopup", "BoughtGameInPlay", "AtPlayBonus",
-        "BonusGameAfterAMove", "JackpotCelebrating", "BonusPrizeCounted"};
+        "ReelsTurning",        "BoostFlying",        "StakeAtRisk",           "RoundDrawnWon",
+        "RoundDrawnLost",      "AfterAWonRound",     "FreeSpinTurning",       "FreeSpinsAtTheirPopup",
+        "BoughtGameInPlay",    "RewardHeldByAScene", "LastBoostReelsTurning", "AtPlayBonus",
+        "BonusGameAfterAMove", "JackpotCelebrating", "BonusPrizeCounted",     "BonusGameReported"};
     return kNames[moment.param];
 }
 
 INSTANTIATE_TEST_SUITE_P(, Background,
                          testing::Values(kReelsTurning, kBoostFlying, kStakeAtRisk, kRoundDrawnWon, kRoundDrawnLost,
                                          kAfterAWonRound, kFreeSpinTurning, kFreeSpinsAtTheirPopup, kBoughtGameInPlay,
-                                         kAtPlayBonus, kBonusGameAfterAMove, kJackpotCelebrating, kBonusPrizeCounted),
+                                         kRewardHeldByAScene, kLastBoostReelsTurning, kAtPlayBonus,
+                                         kBonusGameAfterAMove, kJackpotCelebrating, kBonusPrizeCounted,
+                                         kBonusGameReported),
                          momentName);
 
 // A reward on its way to the wallet: a popup of the reward scene that is up, or waits in its queue, and the icons that
