@@ -7,7 +7,6 @@
 #include <sys/mman.h>
 
 #include "common/Processes.h"
-#include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
 #include "engine/drivers/SqliteStore.h"
 #include "engine/headless/ScriptedHttp.h"
