@@ -7,9 +7,9 @@
 #include <sys/mman.h>
 
 #include "common/Processes.h"
-#include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
 #include "engine/drivers/SqliteStore.h"
+#include "engine/headless/ScriptedHttp.h"
 #include "gameview/FlyObjects.h"
 #include "minigames/BonusGamePlayScene.h"
 #include "platform/StoreKitGateway.h"
@@ -22,6 +22,7 @@
 #include "support/Machine.h"
 #include "support/PlayedHost.h"
 #include "support/Popups.h"
+#include "support/Settle.h"
 #include "support/Wallet.h"
 #include "widgets/RewardNotificationNode.h"
 
@@ -81,37 +82,6 @@ TEST_F(Restart, FiveBillionCoinsSurviveAnExitInTheSameSecond) {
     EXPECT_EQ(coinsAfterRestart(), kFiveBillion);
 }
 
-// Collects every popup, lets the shows, the flights and the replies that are on their way end, and leaves for the
-// lobby, which ends a show that waits for the next spin or a press, and settles a bonus game that waits to be played.
-void settle(Game& game) {
-    constexpr double kQuietSeconds = 6; // with nothing to collect, after which all has settled
-    const auto collect = [&game] {
-        for (double quiet = 0; quiet < kQuietSeconds;) {
-            const bool offers = Engine::director().isSettled() && game.shows("Collect");
-            offers ? game.tap("Collect") : game.wait(0.5);
-            quiet = offers ? 0 : quiet + 0.5;
-        }
-    };
-    collect();
-    SceneManager::manager().runSceneMainMenu();
-    collect();
-}
-
-// The level, and the experience inside it.
-std::pair<int, std::int64_t> experienceOf() {
-    const PlexoraBasicGateway& levels = PlexoraBasicGateway::gateway();
-    return {levels.getLevel(), levels.getLevelExperience()};
-}
-
-// What the bonus games and jackpots that have been reported since the report numbered `from` paid, each times its
-// multiplier. A game played unseen draws a prize of its own, so the balances are compared without these.
-UserCurrency reportedPrizes(const Game& game, std::size_t from = 0) {
-    const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
-    UserCurrency paid;
-    for (std::size_t i = from; i < reports.size(); ++i) paid += reportedBonusPrize(reports[i]);
-    return paid;
-}
-
 // At a random moment of play the game is sent to the background, which saves at once, and waits there. What it has
 // saved is what the system leaves if it ends the process then: the test reopens the game on it and lets it settle. Then
 // the first game comes back, settles likewise without spinning again, and tells its balance: the two must agree.
@@ -168,10 +138,10 @@ TEST_F(Restart, AGameEndedInTheBackgroundReopensWithItsSettledBalance) {
     EXPECT_GT(everReopened.size(), kRounds / 2u) << "few rounds came after a spin";
 }
 
-// A flow that moves coins is sent to the background at a moment when the reels, a double-up round or a won bonus game
-// still hold them. Whether the system then ends the process or it comes back, the player has what the flow gives when
-// it is played out. A bonus game draws its prize as it is played, so the measure leaves out what the reports of the
-// game say that it paid, and asks for one report.
+// A flow that moves coins is sent to the background at a moment when the reels, a double-up round, a won bonus game or
+// a scene that holds a reward still hold them. Whether the system then ends the process or it comes back, the player
+// has what the flow gives when it is played out, in every currency. A bonus game draws its prize as it is played, so
+// the measure leaves out what the reports of the game say that it paid, and asks for one report.
 enum Moment : int {
     kReelsTurning,
     kBoostFlying,
@@ -182,10 +152,13 @@ enum Moment : int {
     kFreeSpinTurning,
     kFreeSpinsAtTheirPopup,
     kBoughtGameInPlay,
+    kRewardHeldByAScene,
+    kLastBoostReelsTurning,
     kAtPlayBonus,
     kBonusGameAfterAMove,
     kJackpotCelebrating,
     kBonusPrizeCounted,
+    kBonusGameReported,
 };
 
 bool isBonusGame(Moment moment) {
@@ -205,6 +178,13 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
     static constexpr const char* kColour = "btn-red.png"; // the seed's first card is red
     static constexpr const char* kOtherColour = "btn-black.png";
     static constexpr double kAwaySeconds = 30;
+    static constexpr UserCurrency kHeldReward{.coins = 250'000, .gems = 12, .boosts5x = 1};
+
+    static bool isReportWaiting(const Game& game) {
+        return std::ranges::any_of(game.http->waiting, [](const ScriptedHttp::Exchange& exchange) {
+            return exchange.request.url.find("action=a.bonusgame.complete&") != std::string::npos;
+        });
+    }
 
     static void playToBonusGame(Game& game, Moment moment) {
         Machine machine{game, kGameplayNusqeth};
@@ -226,6 +206,11 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
         tapInBonusGame(game);
         game.wait(0.3);
         if (moment == kBonusGameAfterAMove) return;
+        // In the step of the report, which the backend hears at once.
+        if (moment == kBonusGameReported) {
+            while (!isReportWaiting(game)) tapInBonusGame(game), game.step();
+            return game.http->answerWaiting();
+        }
         const auto isReported = [&game] { return !game.calls("a.bonusgame.complete").empty(); };
         while (!isReported()) {
             tapInBonusGame(game);
@@ -264,10 +249,19 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
         if (isBonusGame(moment)) return playToBonusGame(game, moment);
         if (isFreeSpins(moment)) return playToFreeSpins(game, moment);
         if (moment == kBoughtGameInPlay) return playToBoughtGame(game);
+        if (moment == kRewardHeldByAScene) {
+            // A reward that comes while a scene is up that can't present it.
+            SceneManager::manager().runSceneDisconnect();
+            game.step();
+            return SceneManager::manager().runSceneReward(kHeldReward);
+        }
         Machine machine{game, kGameplayQuenvath};
-        if (moment == kBoostFlying) ASSERT_TRUE(SpellbookManager::manager().doBoostActivate(kBoostType3x));
+        if (moment == kLastBoostReelsTurning) UserStoreManager::manager().setBoostCounts(kBoostType3x, 1);
+        if (moment == kBoostFlying || moment == kLastBoostReelsTurning) {
+            ASSERT_TRUE(SpellbookManager::manager().doBoostActivate(kBoostType3x));
+        }
         machine.spin(machine.winningGrid(5));
-        if (moment == kReelsTurning) return;
+        if (moment == kReelsTurning || moment == kLastBoostReelsTurning) return;
         if (moment == kBoostFlying) {
             return game.waitUntil("the boost", [&] { return game.find<BoosterObject>() != nullptr; });
         }
@@ -312,7 +306,7 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
             after(game);
             countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
             shared->reopened = game.coins() - shared->bonusPrizes.coins.value;
-            shared->wallet.bonusPoints = game.bonusPoints() - shared->bonusPrizes.bonusPoints;
+            shared->wallet = shownWallet() - shared->bonusPrizes;
             shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
             shared->experience = experienceOf();
         };
@@ -331,7 +325,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     const std::int64_t playedOut = run("played-out.db", [moment](Game& game) { playOut(game, moment); });
     ASSERT_GT(playedOut, 0);
     expectOneBonusReport("played out");
-    const int bonusPoints = shared->wallet.bonusPoints;
+    const UserCurrency wallet = shared->wallet;
     const int freeSpins = shared->freeSpins;
     const auto experience = shared->experience;
 
@@ -341,7 +335,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     });
     EXPECT_EQ(cameBack, playedOut) << "the process came back";
     expectOneBonusReport("the process came back");
-    EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process came back";
+    EXPECT_EQ(shared->wallet, wallet) << "the process came back";
     EXPECT_EQ(shared->freeSpins, freeSpins) << "the process came back";
     EXPECT_EQ(shared->experience, experience) << "the process came back";
 
@@ -355,7 +349,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
         game.wait(6);
         countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
         shared->reopened = game.coins() - shared->bonusPrizes.coins.value;
-        shared->wallet.bonusPoints = game.bonusPoints() - shared->bonusPrizes.bonusPoints;
+        shared->wallet = shownWallet() - shared->bonusPrizes;
         if (isFreeSpins(GetParam())) game.openMachine(kGameplayQuenvath);
         shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
         shared->experience = experienceOf();
@@ -363,7 +357,7 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     ASSERT_TRUE(runInProcesses({{"restart", reopen}}, 1));
     EXPECT_EQ(shared->reopened, playedOut) << "the process was ended";
     expectOneBonusReport("the process was ended");
-    EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the process was ended";
+    EXPECT_EQ(shared->wallet, wallet) << "the process was ended";
     EXPECT_EQ(shared->freeSpins, freeSpins) << "the process was ended";
     EXPECT_EQ(shared->experience, experience) << "the process was ended";
 
@@ -371,23 +365,26 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
     ASSERT_TRUE(runInProcesses({{"second restart", reopen}}, 1));
     EXPECT_EQ(shared->reopened, playedOut) << "the game was started again";
     expectOneBonusReport("the game was started again");
-    EXPECT_EQ(shared->wallet.bonusPoints, bonusPoints) << "the game was started again";
+    EXPECT_EQ(shared->wallet, wallet) << "the game was started again";
     EXPECT_EQ(shared->freeSpins, freeSpins) << "the game was started again";
     EXPECT_EQ(shared->experience, experience) << "the game was started again";
 }
 
 std::string momentName(const testing::TestParamInfo<Moment>& moment) {
     static const char* const kNames[] = {
-        "ReelsTurning",        "BoostFlying",        "StakeAtRisk",           "RoundDrawnWon",    "RoundDrawnLost",
-        "AfterAWonRound",      "FreeSpinTurning",    "FreeSpinsAtTheirPopup", "BoughtGameInPlay", "AtPlayBonus",
-        "BonusGameAfterAMove", "JackpotCelebrating", "BonusPrizeCounted"};
+        "ReelsTurning",        "BoostFlying",        "StakeAtRisk",           "RoundDrawnWon",
+        "RoundDrawnLost",      "AfterAWonRound",     "FreeSpinTurning",       "FreeSpinsAtTheirPopup",
+        "BoughtGameInPlay",    "RewardHeldByAScene", "LastBoostReelsTurning", "AtPlayBonus",
+        "BonusGameAfterAMove", "JackpotCelebrating", "BonusPrizeCounted",     "BonusGameReported"};
     return kNames[moment.param];
 }
 
 INSTANTIATE_TEST_SUITE_P(, Background,
                          testing::Values(kReelsTurning, kBoostFlying, kStakeAtRisk, kRoundDrawnWon, kRoundDrawnLost,
                                          kAfterAWonRound, kFreeSpinTurning, kFreeSpinsAtTheirPopup, kBoughtGameInPlay,
-                                         kAtPlayBonus, kBonusGameAfterAMove, kJackpotCelebrating, kBonusPrizeCounted),
+                                         kRewardHeldByAScene, kLastBoostReelsTurning, kAtPlayBonus,
+                                         kBonusGameAfterAMove, kJackpotCelebrating, kBonusPrizeCounted,
+                                         kBonusGameReported),
                          momentName);
 
 // A reward on its way to the wallet: a popup of the reward scene that is up, or waits in its queue, and the icons that
