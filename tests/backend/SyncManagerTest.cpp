@@ -5,6 +5,7 @@
 #include "backend/UnansweredRequests.h"
 #include "core/Drive.h"
 #include "platform/FacebookGatewayListener.h"
+#include "slot/KeptBonusGames.h"
 #include "slot/ModelLevel.h"
 #include "slot/SequenceGenParams.h"
 #include "support/ClientRig.h"
@@ -200,6 +201,32 @@ TEST_F(SyncCalls, AKeptRequestBelongsToItsPlayer) {
     ASSERT_EQ(action(), "a.transaction.confirm.exchange");
     reply(R"({"transactionConfirm": {"status": "success", "rewards": {"c": 500}}})");
     EXPECT_THAT(screens->notes, ElementsAre("reward 500"));
+}
+
+// A bonus game's report is kept like a claim, and reaches the disk in the one save that forgets the kept game, so that
+// an ended process neither plays the game again nor leaves it unreported.
+TEST_F(SyncCalls, ABonusGameIsForgottenInTheSaveThatKeepsItsReport) {
+    tarvol::Drive::shared().bindActiveScene(scene);
+    const auto isSaved = [&](const char* text) {
+        return std::ranges::any_of(engine.store->saved, [text](const auto& setting) {
+            const auto* saved = std::get_if<std::string>(&setting.second);
+            return saved && saved->find(text) != std::string::npos;
+        });
+    };
+    const int id = KeptBonusGames::manager().keep({.bonusGameId = kBonusGameJackpot, .machine = kGameplayPellimar});
+    ASSERT_TRUE(isSaved(R"("machine":1003)"));
+    const int savesBefore = engine.store->flushes;
+    KeptBonusGames::manager().forget(id);
+    sync.syncBonusGameComplete(kBonusGameJackpot, false, {.coins = 5}, 1, 1, 100, {}, 2001, kGameplayPellimar);
+    EXPECT_EQ(engine.store->flushes - savesBefore, 1);
+    EXPECT_FALSE(isSaved(R"("machine":1003)"));
+    EXPECT_TRUE(isSaved("a.bonusgame.complete"));
+
+    respond({});
+    UnansweredRequests::manager().resend();
+    EXPECT_EQ(action(), "a.bonusgame.complete");
+    reply("{}");
+    EXPECT_FALSE(isSaved("a.bonusgame.complete"));
 }
 
 TEST_F(SyncCalls, AMissingCallbackIsABrokenContract) {
