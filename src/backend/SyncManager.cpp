@@ -1,12 +1,15 @@
 #include "backend/SyncManager.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "app/AppMain.h"
 #include "backend/Form.h"
 #include "backend/MsgBoxContainer.h"
 #include "backend/ServerQueryManager.h"
 #include "backend/UnansweredRequests.h"
+#include "core/Helper.h"
 #include "core/Json.h"
 #include "platform/FacebookGatewayListener.h"
 
@@ -73,6 +76,14 @@ void syncTransactionConfirm(const std::string& action, const Form& form, RewardC
                      });
 }
 
+// A sub-page that gives what its page shows names what it claims in this field; any other only reads.
+bool isClaim(const std::string& params) {
+    constexpr std::string_view kClaimField = "claim";
+    return std::ranges::any_of(tarvol::Helper::splitString(params, '&'), [&](const std::string& field) {
+        return field.substr(0, field.find('=')) == kClaimField;
+    });
+}
+
 std::string indexed(const std::string& name, std::size_t index) {
     return name + "[" + std::to_string(index) + "]";
 }
@@ -121,7 +132,7 @@ void SyncManager::syncStatesNow() {
 void SyncManager::syncStates(const std::string& params) {
     syncCountdown = 0;
     // Before the sync, whose reply is likely to come after theirs.
-    UnansweredRequests::manager().resend();
+    UnansweredRequests::manager().resendDue();
     // An "empty" reply is dropped unread, "synctm" and all, so the countdown goes on at the server's last period.
     const auto goOn = [this] { setSyncStatesTimeout(syncPeriod); };
     ServerQueryManager::manager().sendApiBase("a.sync", Form().append(params).text(), {}, goOn);
@@ -278,8 +289,7 @@ void SyncManager::syncMsgBox(const std::string& action, const std::string& param
         const Value& page = HelperJSON::getMember(response, "msgBoxContainer");
         callback(page.IsObject(), MsgBoxContainer::read(page));
     };
-    // A sub-page is what a tap on a page asks for, which may be a claim of its rewards.
-    if (params.empty()) return ask(action, {}, onAnswer);
+    if (!isClaim(params)) return ask(action, Form().append(params), onAnswer);
     askUntilAnswered(action, Form().append(params), UnansweredRequests::kGrantPage, {}, onAnswer);
 }
 
@@ -301,7 +311,7 @@ void SyncManager::syncBonusGameComplete(kBonusGameId bonusGameId, bool isWithout
         .add("bgcspbp", price.bonusPoints)
         .add("bgcjpid", exitCode)
         .add("bgcjpgpid", gameplayId);
-    tell("a.bonusgame.complete", form);
+    askUntilAnswered("a.bonusgame.complete", form, UnansweredRequests::kGrantNothing, {}, [](const Value&) {});
 }
 
 void SyncManager::syncRiskGameComplete(int round, int gameplayId, const UserMoney& stake, const UserMoney& win) {

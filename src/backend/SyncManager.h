@@ -18,8 +18,9 @@ struct MsgBoxContainer;
 // server releases the request with an "empty" reply, so a caller that holds a locker or a flag needs only its failure
 // path. The one exception is a disconnect, which ends the caller's scene instead. Rewards are the caller's to credit.
 //
-// The purchase confirmations, the collects and the sub-pages of message boxes move the wallet, and are sent again
-// until they are answered. When the caller heard failure, what the repeat grants goes to the screens.
+// The purchase confirmations, the collects, the claims on message-box pages and the bonus game reports move the wallet
+// or its figures, and are sent again until they are answered. When the caller heard failure, what the repeat grants
+// goes to the screens.
 class SyncManager {
 public:
     enum kSyncStateType : int {
@@ -78,7 +79,7 @@ public:
     void syncTransactionConfirmExchange(const std::string& transactionId, RewardCallback callback);
     void syncTransactionConfirmPiggy(const std::string& transactionId, RewardCallback callback);
 
-    // The box's id is the action, and the sub-page's id the parameters.
+    // The box's id is the action, and the sub-page's id the parameters. A claim is one with a "claim" field.
     void syncMsgBox(const std::string& action, const std::string& params, MsgBoxCallback callback);
 
     void syncBonusGameComplete(kBonusGameId bonusGameId, bool isWithoutMachine, const UserCurrency& reward,

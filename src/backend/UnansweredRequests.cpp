@@ -10,6 +10,7 @@
 #include "backend/SyncManager.h"
 #include "core/Drive.h"
 #include "core/Json.h"
+#include "core/UserStoreManager.h"
 
 namespace {
 
@@ -18,6 +19,14 @@ using rapidjson::Value;
 constexpr auto kStoreKey = "Plexora:unanswered";
 constexpr auto kCounterKey = "Plexora:unanswered:sent";
 constexpr auto kIdField = "bz_rqid";
+
+// The wait after a request's first failure, which doubles with each further one.
+constexpr std::int64_t kFirstRetrySeconds = 10;
+constexpr std::int64_t kLongestRetrySeconds = 10 * 60;
+
+std::string currentPlayer() {
+    return UserStoreManager::manager().getGlobalUserId();
+}
 
 } // namespace
 
@@ -28,10 +37,12 @@ UnansweredRequests& UnansweredRequests::manager() {
 
 void UnansweredRequests::resetManagerData() {
     inFlight.clear();
+    retries.clear();
 }
 
 UserCurrency UnansweredRequests::grantOf(kGrant grant, const Value& reply, const UserCurrency& due) {
     switch (grant) {
+        case kGrantNothing: return UserCurrency::ZERO;
         case kGrantOnStatus:
             return HelperJSON::getString(reply, "giftCollectStatus") == "success" ? due : UserCurrency::ZERO;
         case kGrantTransaction: {
@@ -51,19 +62,37 @@ UserCurrency UnansweredRequests::grantOf(kGrant grant, const Value& reply, const
 
 void UnansweredRequests::send(const std::string& action, const std::string& params, kGrant grant,
                               const UserCurrency& due, Answer onAnswer) {
-    const Entry entry{.id = newId(), .action = action, .params = params, .grant = grant, .due = due};
+    const Entry entry{
+        .id = newId(), .action = action, .params = params, .grant = grant, .due = due, .player = currentPlayer()};
     std::vector<Entry> entries = load();
     entries.push_back(entry);
     store(entries);
+    tarvol::Drive::shared().saveLowLevelDataNow();
     post(entry, std::move(onAnswer));
 }
 
 // A repeat's answer holds the sections as they were when the backend first gave it, and may come after fresher ones,
 // those of the handshake for one. So once the repeats have all been answered, a state sync brings them up to date.
 void UnansweredRequests::resend() {
+    repeat(false);
+}
+
+void UnansweredRequests::resendDue() {
+    repeat(true);
+}
+
+// A player who is back has waited long enough.
+void UnansweredRequests::repeat(bool isDueOnly) {
     if (!ServerQueryManager::manager().isInitComplete()) return;
+    const std::string player = currentPlayer();
+    if (std::exchange(lastPlayer, player) != player) retries.clear();
+    const std::int64_t now = HelperLogic::tsNow();
     std::vector<Entry> entries = load();
-    std::erase_if(entries, [this](const Entry& entry) { return inFlight.contains(entry.id); });
+    std::erase_if(entries, [&](const Entry& entry) {
+        const auto retry = retries.find(entry.id);
+        const bool isWaiting = isDueOnly && retry != retries.end() && retry->second.dueAt > now;
+        return entry.player != player || inFlight.contains(entry.id) || isWaiting;
+    });
 
     struct Round {
         std::size_t waiting = 0;
@@ -82,9 +111,13 @@ void UnansweredRequests::resend() {
 
 void UnansweredRequests::post(const Entry& entry, Answer onAnswer) {
     inFlight.insert(entry.id);
+    // The request goes from the journal in memory, its grant is credited, and then both are saved at once.
     const auto settle = [this, id = entry.id, onAnswer](bool success, const Value& reply) {
         inFlight.erase(id);
-        onAnswer(success && forget(id), reply);
+        const bool isAnswer = success && forget(id);
+        if (!success) noteFailure(id);
+        onAnswer(isAnswer, reply);
+        if (isAnswer) tarvol::Drive::shared().saveLowLevelDataNow();
     };
     const auto release = [settle] { settle(false, Value()); };
     // A refusal for good is an answer too, and nothing was granted.
@@ -92,10 +125,18 @@ void UnansweredRequests::post(const Entry& entry, Answer onAnswer) {
         inFlight.erase(id);
         forget(id);
         onAnswer(false, Value());
+        tarvol::Drive::shared().saveLowLevelDataNow();
     };
-    const auto isAwaited = [this, id = entry.id] { return isKept(id); };
+    const auto isAwaited = [this, id = entry.id] { return this->isAwaited(id); };
     const std::string params = Form().append(entry.params).add(kIdField, entry.id).text();
     ServerQueryManager::manager().sendApiBase(entry.action, params, settle, release, refused, isAwaited);
+}
+
+void UnansweredRequests::noteFailure(const std::string& id) {
+    if (!isAwaited(id)) return retries.erase(id), void();
+    Retry& retry = retries[id];
+    const std::int64_t wait = kFirstRetrySeconds << std::min(retry.failures++, 16);
+    retry.dueAt = HelperLogic::tsNow() + std::min(wait, kLongestRetrySeconds);
 }
 
 // Unique to this install: its counter is stored, and the clock tells a reinstalled game's ids from the old ones.
@@ -115,31 +156,34 @@ std::vector<UnansweredRequests::Entry> UnansweredRequests::load() const {
                            .action = HelperJSON::getString(item, "action"),
                            .params = HelperJSON::getString(item, "params"),
                            .grant = static_cast<kGrant>(HelperJSON::getInt(item, "grant", kGrantOnStatus)),
-                           .due = HelperJSON::getCurrency(item, "due")});
+                           .due = HelperJSON::getCurrency(item, "due"),
+                           .player = HelperJSON::getString(item, "player", currentPlayer())});
     }
     std::erase_if(entries, [](const Entry& entry) { return entry.id.empty() || entry.action.empty(); });
     return entries;
 }
 
-// At once: a process may end before the next flush, and the request is on its way.
+// In memory: whoever changes the journal saves it with what goes with the change.
 void UnansweredRequests::store(const std::vector<Entry>& entries) const {
     rapidjson::Document list(rapidjson::kArrayType);
     auto& allocator = list.GetAllocator();
     for (const Entry& entry : entries) {
         Value item(rapidjson::kObjectType);
-        for (const auto& [key, text] :
-             {std::pair{"id", &entry.id}, std::pair{"action", &entry.action}, std::pair{"params", &entry.params}}) {
+        for (const auto& [key, text] : {std::pair{"id", &entry.id}, std::pair{"action", &entry.action},
+                                        std::pair{"params", &entry.params}, std::pair{"player", &entry.player}}) {
             item.AddMember(rapidjson::StringRef(key), Value(text->data(), text->size(), allocator), allocator);
         }
         item.AddMember("grant", static_cast<int>(entry.grant), allocator);
         item.AddMember("due", HelperJSON::currencyValue(entry.due, allocator), allocator);
         list.PushBack(item, allocator);
     }
-    HelperJSON::storeNow(kStoreKey, list);
+    tarvol::Drive& drive = tarvol::Drive::shared();
+    drive.setLowLevelString(drive.getKeyPrefix() + kStoreKey, HelperJSON::write(list));
 }
 
-bool UnansweredRequests::isKept(const std::string& id) const {
-    return std::ranges::any_of(load(), [&](const Entry& entry) { return entry.id == id; });
+bool UnansweredRequests::isAwaited(const std::string& id) const {
+    const std::string player = currentPlayer();
+    return std::ranges::any_of(load(), [&](const Entry& entry) { return entry.id == id && entry.player == player; });
 }
 
 bool UnansweredRequests::forget(const std::string& id) {

@@ -17,6 +17,7 @@ public:
     static Drive& shared();
 
     void setKeyPrefix(std::string prefix) { keyPrefix = std::move(prefix); }
+    const std::string& getKeyPrefix() const { return keyPrefix; }
 
     int getInt(const std::string& key, int fallback);
     float getFloat(const std::string& key, float fallback);

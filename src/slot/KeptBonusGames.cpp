@@ -68,8 +68,9 @@ void KeptBonusGames::handOverPoints(int id) {
     store();
 }
 
+// With the next save, which the game's report makes at once: the two go to the disk together.
 void KeptBonusGames::forget(int id) {
-    if (std::erase_if(kept, [id](const Game& game) { return game.id == id; }) > 0) store();
+    if (std::erase_if(kept, [id](const Game& game) { return game.id == id; }) > 0) store(false);
 }
 
 // What they pay is saved with the store, as they leave it.
@@ -80,9 +81,10 @@ void KeptBonusGames::settleLeftOver(const std::function<void(const Game&)>& sett
 }
 
 // At once, as what is kept must outlive a process that ends before the next save.
-void KeptBonusGames::store() const {
+void KeptBonusGames::store(bool isNow) const {
     rapidjson::Document list(rapidjson::kArrayType);
     for (const Game& game : leftOver) write(list, game);
     for (const Game& game : kept) write(list, game);
-    HelperJSON::storeNow(kKeptKey, list);
+    if (isNow) return HelperJSON::storeNow(kKeptKey, list);
+    tarvol::Drive::shared().setString(kKeptKey, HelperJSON::write(list));
 }

@@ -29,7 +29,8 @@ public:
     int keep(Game game);
     // Someone else owes its points now.
     void handOverPoints(int id);
-    // It has been reported and its prize is owed or paid. An id of 0, or one that is not kept, changes nothing.
+    // It has been reported and its prize is owed or paid. An id of 0, or one that is not kept, changes nothing. It is
+    // saved with the next save.
     void forget(int id);
 
     // Hands each game that an earlier process left to `settle`, and then keeps them no more. Later calls find none.
@@ -37,7 +38,7 @@ public:
 
 private:
     KeptBonusGames();
-    void store() const;
+    void store(bool isNow = true) const;
 
     std::vector<Game> leftOver; // by an earlier process, until taken
     std::vector<Game> kept;     // by this one

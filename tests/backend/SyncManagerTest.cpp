@@ -3,7 +3,9 @@
 #include "backend/MsgBoxContainer.h"
 #include "backend/SyncManager.h"
 #include "backend/UnansweredRequests.h"
+#include "core/Drive.h"
 #include "platform/FacebookGatewayListener.h"
+#include "slot/KeptBonusGames.h"
 #include "slot/ModelLevel.h"
 #include "slot/SequenceGenParams.h"
 #include "support/ClientRig.h"
@@ -27,7 +29,7 @@ protected:
         sync.syncMsgBox("a.inbox", "page=2", [&](bool success, const MsgBoxContainer& page) {
             if (success) fetched = page;
         });
-        EXPECT_THAT(sent(), StartsWith("a.inbox page=2&bz_rqid="));
+        EXPECT_EQ(sent(), "a.inbox page=2");
         reply(response);
         return fetched;
     }
@@ -48,7 +50,7 @@ TEST_F(SyncCalls, FreeTextIsEncodedAndIdsAreNot) {
                                2, 100, {.bonusPoints = 15}, 999, kGameplayPellimar);
     EXPECT_EQ(sent(),
               "a.bonusgame.complete bgcid=501&bgcdp=1&bgcbrc=1&bgcbrg=2&bgcbrbp=3&bgcbrb2=0&bgcbrb3=0&bgcbrb5=4"
-              "&bgcmpi=1.500000&bgcmpu=2.000000&bgcbcv=100&bgcspbp=15&bgcjpid=999&bgcjpgpid=1003");
+              "&bgcmpi=1.500000&bgcmpu=2.000000&bgcbcv=100&bgcspbp=15&bgcjpid=999&bgcjpgpid=1003&bz_rqid=1800000000-2");
 }
 
 TEST_F(SyncCalls, ATransactionNeedsBothItsStatusAndRewardsAndCreditsNothing) {
@@ -116,6 +118,115 @@ TEST_F(SyncCalls, OfTwoRepliesToOneRequestOnlyTheFirstToComeApplies) {
         EXPECT_EQ(grants, 1) << first;
         EXPECT_EQ(wallet().getGemsAmount(), gems - 5) << first;
     }
+}
+
+// A request that only ever meets errors goes again at each sync at first, then less and less often; a handshake sends
+// it at once.
+TEST_F(SyncCalls, AFailingRequestGoesAgainLessAndLessOften) {
+    constexpr float kTick = 0.5f;
+    constexpr int kTenMinutes = 600;
+    int sends = 0;
+    sync.syncTreasuryCollect(kGameplayPellimar, [](bool, const UserCurrency&) {});
+    for (float seconds = 0; seconds < kTenMinutes; seconds += kTick) {
+        while (!waiting.empty()) {
+            const bool isCollect = fieldsOf(waiting.front().request.url)["action"] == "a.treasury.collect";
+            sends += isCollect;
+            respond(isCollect ? HttpResponse{.succeeded = true, .status = 500} : ok(R"({"basic": {"synctm": 30}})"));
+        }
+        engine.clock->advance(kTick);
+        sync.syncStatesIfRequired(kTick);
+    }
+    EXPECT_EQ(sends, 6);
+
+    UnansweredRequests::manager().resend();
+    EXPECT_EQ(action(), "a.treasury.collect");
+}
+
+// Reading a page is no claim: it is neither kept nor sent again. A claim is.
+TEST_F(SyncCalls, OnlyAClaimOfAPageIsKept) {
+    constexpr auto kPage = R"({"msgBoxContainer": {"items": []}})";
+    const int savesBefore = engine.store->flushes;
+    for (int letter = 0; letter < 10; ++letter) {
+        sync.syncMsgBox("a.inbox", "read=" + std::to_string(letter), [](bool, const MsgBoxContainer&) {});
+        EXPECT_THAT(fieldsOf(body()), Not(Contains(Key("bz_rqid"))));
+        reply(kPage);
+    }
+    EXPECT_EQ(engine.store->flushes - savesBefore, 0);
+
+    sync.syncMsgBox("a.quests", "claim=q1", [](bool, const MsgBoxContainer&) {});
+    EXPECT_THAT(fieldsOf(body()), Contains(Key("bz_rqid")));
+    respond({});
+    UnansweredRequests::manager().resend();
+    EXPECT_THAT(sent(), StartsWith("a.quests claim=q1&bz_rqid="));
+}
+
+// The reply that answers a kept request drops it in the same save that credits its grant, so that a process ended in
+// between finds both or neither.
+TEST_F(SyncCalls, AnAnswerDropsItsRequestInTheSaveThatCreditsTheGrant) {
+    const auto isKept = [&] {
+        return std::ranges::any_of(engine.store->saved, [](const auto& setting) {
+            const auto* text = std::get_if<std::string>(&setting.second);
+            return text && text->find("a.transaction.confirm.piggy") != std::string::npos;
+        });
+    };
+    tarvol::Drive::shared().bindActiveScene(scene); // which holds the writes that follow until they settle
+    bool wasKeptAsCredited = false;
+    sync.syncTransactionConfirmPiggy("t", [&](bool success, const UserCurrency& rewards) {
+        wasKeptAsCredited = isKept();
+        if (success) wallet().owe(rewards);
+    });
+    ASSERT_TRUE(isKept());
+    const int savesBefore = engine.store->flushes;
+    reply(R"({"transactionConfirm": {"status": "success", "rewards": {"c": 300000, "g": 10}}})");
+    EXPECT_TRUE(wasKeptAsCredited);
+    EXPECT_FALSE(isKept());
+    EXPECT_EQ(engine.store->flushes - savesBefore, 1);
+}
+
+// What one player left unanswered is never sent, nor answered, under another; it goes again once that player is back.
+TEST_F(SyncCalls, AKeptRequestBelongsToItsPlayer) {
+    wallet().setGlobalUserId("ada");
+    int grants = 0;
+    sync.syncTransactionConfirmExchange("t", [&](bool success, const UserCurrency&) { grants += success; });
+    wallet().setGlobalUserId("bo");
+    reply(R"({"transactionConfirm": {"status": "success", "rewards": {"c": 500}}})");
+    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(wallet().getCoinsAmount(), 200000);
+
+    UnansweredRequests::manager().resend();
+    EXPECT_THAT(waiting, IsEmpty());
+
+    wallet().setGlobalUserId("ada");
+    UnansweredRequests::manager().resend();
+    ASSERT_EQ(action(), "a.transaction.confirm.exchange");
+    reply(R"({"transactionConfirm": {"status": "success", "rewards": {"c": 500}}})");
+    EXPECT_THAT(screens->notes, ElementsAre("reward 500"));
+}
+
+// A bonus game's report is kept like a claim, and reaches the disk in the one save that forgets the kept game, so that
+// an ended process neither plays the game again nor leaves it unreported.
+TEST_F(SyncCalls, ABonusGameIsForgottenInTheSaveThatKeepsItsReport) {
+    tarvol::Drive::shared().bindActiveScene(scene);
+    const auto isSaved = [&](const char* text) {
+        return std::ranges::any_of(engine.store->saved, [text](const auto& setting) {
+            const auto* saved = std::get_if<std::string>(&setting.second);
+            return saved && saved->find(text) != std::string::npos;
+        });
+    };
+    const int id = KeptBonusGames::manager().keep({.bonusGameId = kBonusGameJackpot, .machine = kGameplayPellimar});
+    ASSERT_TRUE(isSaved(R"("machine":1003)"));
+    const int savesBefore = engine.store->flushes;
+    KeptBonusGames::manager().forget(id);
+    sync.syncBonusGameComplete(kBonusGameJackpot, false, {.coins = 5}, 1, 1, 100, {}, 2001, kGameplayPellimar);
+    EXPECT_EQ(engine.store->flushes - savesBefore, 1);
+    EXPECT_FALSE(isSaved(R"("machine":1003)"));
+    EXPECT_TRUE(isSaved("a.bonusgame.complete"));
+
+    respond({});
+    UnansweredRequests::manager().resend();
+    EXPECT_EQ(action(), "a.bonusgame.complete");
+    reply("{}");
+    EXPECT_FALSE(isSaved("a.bonusgame.complete"));
 }
 
 TEST_F(SyncCalls, AMissingCallbackIsABrokenContract) {

@@ -6,6 +6,7 @@
 #include "Action.h"
 #include "Content.h"
 #include "Database.h"
+#include "Form.h"
 #include "Seals.h"
 
 namespace local {
@@ -16,6 +17,16 @@ enum Status { kOk = 200, kBadRequest = 400, kForbidden = 403, kNotFound = 404, k
 constexpr std::string_view kApiPath = "/api?";
 constexpr std::int64_t kProtocolVersion = 20004;
 constexpr const char* kAnswerFacts = "answer:";
+constexpr const char* kAnswerEnd = ";"; // so that no id's facts start another's
+// The game repeats a request at waits of ten minutes at most while it is played, and at once when it starts again.
+constexpr std::int64_t kAnswerKeptSeconds = 7 * Player::kSecondsPerDay;
+
+// An answer is kept with the time it was given.
+void forgetOldAnswers(Player& player, std::int64_t now) {
+    for (const auto& [name, kept] : player.group(kAnswerFacts)) {
+        if (leadingInteger(kept) + kAnswerKeptSeconds < now) player.forget(kAnswerFacts + name);
+    }
+}
 
 Response asResponse(Status status, const Json& body) {
     return {.status = status, .contentType = "application/json", .body = body.dump()};
@@ -80,10 +91,13 @@ Json Backend::carryOut(const std::string& origin, const std::string& action, con
     player.arrive(now, level);
     player.set("coins", form.integer("bz_amc"));
     // A request that moves the wallet carries an id, and is sent again until it is answered: a repeat gets the answer
-    // that the first got, and is not carried out again.
+    // that the first got, and is not carried out again, for as long as the answer is kept.
+    forgetOldAnswers(player, now);
     const std::string once = form.text("bz_rqid");
-    const std::string answered = once.empty() ? "" : kAnswerFacts + once;
-    if (!answered.empty() && !player.text(answered).empty()) return Json::parse(player.text(answered));
+    const std::string answered = once.empty() ? "" : kAnswerFacts + once + kAnswerEnd;
+    if (const std::string kept = answered.empty() ? "" : player.text(answered); !kept.empty()) {
+        return Json::parse(kept.substr(kept.find(' ') + 1));
+    }
 
     Call call{origin, action, form, player, Expander(*content, origin, level), now};
     Json reply = Action::named(action)->answer(call);
@@ -91,7 +105,7 @@ Json Backend::carryOut(const std::string& origin, const std::string& action, con
         const Json basic = reply["basic"].with({{"synctm", content->piece("syncSeconds")}});
         reply = reply.with({{"status", "success"}, {"basic", basic}});
     }
-    if (!answered.empty()) player.set(answered, reply.dump());
+    if (!answered.empty()) player.set(answered, std::to_string(now) + ' ' + reply.dump());
     return reply;
 }
 

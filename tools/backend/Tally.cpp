@@ -36,10 +36,11 @@ Json spin(Call& call) {
     return nothingToSay();
 }
 
+// Answered, as the game keeps the report until it is.
 Json bonusGame(Call& call) {
     call.player.count("bonusGames");
     const std::int64_t exitCode = call.form.integer("bgcjpid");
-    if (exitCode < kSmallestJackpot || exitCode > kLargestJackpot) return nothingToSay();
+    if (exitCode < kSmallestJackpot || exitCode > kLargestJackpot) return Json::Object{};
 
     call.player.count("jackpots");
     call.player.set("jackpotWonAt", call.now);

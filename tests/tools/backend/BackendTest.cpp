@@ -273,6 +273,18 @@ TEST_F(LocalBackend, ARepeatGetsTheFirstAnswerAndIsCarriedOutOnce) {
     }
 }
 
+// An answer is kept for a week, as long as a repeat can come, and forgotten after.
+TEST_F(LocalBackend, AnAnswerIsKeptForAWeek) {
+    spin(50);
+    const auto claim = [&] { return page("a.quests", "claim=spins&bz_rqid=1800000000-1")["doRewards"]; };
+    const Json first = claim();
+    ASSERT_TRUE(first.isSet());
+    now += 7 * kDay;
+    EXPECT_EQ(claim(), first);
+    now += 1;
+    EXPECT_NE(claim(), first);
+}
+
 TEST_F(LocalBackend, ALoginNamesThePlayerUntilTheLogout) {
     const Json profile = call("a.facebook.login", "fbUserId=7&fbUsername=Ann%20%22%24%7Bc%7D%22")["userdata"];
     EXPECT_EQ(profile["username"], "Ann \"${c}\"");
