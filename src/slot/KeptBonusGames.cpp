@@ -22,6 +22,7 @@ KeptBonusGames::Game read(const rapidjson::Value& object) {
         .bonusPoints = HelperJSON::getInt(object, "points"),
         .pricePaid = HelperJSON::getInt(object, "price"),
         .experience = HelperJSON::getInt64(object, "experience"),
+        .coinsSoFar = HelperJSON::getInt64(object, "coins"),
     };
 }
 
@@ -35,7 +36,8 @@ void write(rapidjson::Document& list, const KeptBonusGames::Game& game) {
         .AddMember("level", game.level, allocator)
         .AddMember("points", game.bonusPoints, allocator)
         .AddMember("price", game.pricePaid, allocator)
-        .AddMember("experience", game.experience, allocator);
+        .AddMember("experience", game.experience, allocator)
+        .AddMember("coins", game.coinsSoFar, allocator);
     list.PushBack(object, allocator);
 }
 
@@ -65,6 +67,13 @@ void KeptBonusGames::handOverPoints(int id) {
     const auto game = std::ranges::find(kept, id, &Game::id);
     if (game == kept.end() || game->bonusPoints == 0) return;
     game->bonusPoints = 0;
+    store();
+}
+
+void KeptBonusGames::keepCoinsSoFar(int id, std::int64_t coins) {
+    const auto game = std::ranges::find(kept, id, &Game::id);
+    if (game == kept.end() || game->coinsSoFar == coins) return;
+    game->coinsSoFar = coins;
     store();
 }
 
