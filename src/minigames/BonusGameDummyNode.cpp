@@ -62,12 +62,18 @@ UserMoney BonusGameDummyNode::drawRandomTenth() const {
 
 void BonusGameDummyNode::reward_incCoins(const UserMoney& coins) {
     reward.coins += coins;
-    if (!isUnseen) bar()->updateRewardCoins(reward.coins);
+    tellCoinsGathered();
 }
 
 void BonusGameDummyNode::reward_multiplyCoins(double factor) {
     reward.coins = reward.coins * factor;
-    if (!isUnseen) bar()->updateRewardCoins(reward.coins);
+    tellCoinsGathered();
+}
+
+void BonusGameDummyNode::tellCoinsGathered() const {
+    if (isUnseen) return;
+    bar()->updateRewardCoins(reward.coins);
+    protocol->onCoinsGathered(reward.coins);
 }
 
 void BonusGameDummyNode::reward_set(const UserCurrency& currency) {

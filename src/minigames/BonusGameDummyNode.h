@@ -50,7 +50,8 @@ protected:
     // One to ten tenths of the game's base value.
     UserMoney drawRandomTenth() const;
 
-    // The bar follows each of these, unless the game is played unseen.
+    // The bar follows each of these, unless the game is played unseen. The coins that they gather go to the scene as
+    // well; a prize that is set, such as the sector under a wheel's pointer, is the player's only at the end.
     void reward_incCoins(const UserMoney& coins);
     void reward_multiplyCoins(double factor);
     void reward_set(const UserCurrency& currency);
@@ -78,6 +79,7 @@ protected:
 
 private:
     void stopLastingSounds();
+    void tellCoinsGathered() const;
 
     BonusGameEventsProtocol* protocol = nullptr;
     int multiplier = 0;

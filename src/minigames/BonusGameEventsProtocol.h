@@ -20,6 +20,8 @@ class BonusGameEventsProtocol {
 public:
     virtual void doUserRewardAndExit(const UserCurrency& /*reward*/, int /*exitCode*/, kGameplayId /*gameplayId*/) {}
     virtual BottomBarInBonusGameNode* objBottomBarBonusGame() { return nullptr; }
+    // The coins that the player has seen the game gather so far, before any multiplier.
+    virtual void onCoinsGathered(const UserMoney& /*coins*/) {}
 
 protected:
     ~BonusGameEventsProtocol() = default;

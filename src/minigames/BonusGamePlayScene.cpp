@@ -96,12 +96,13 @@ void BonusGamePlayScene::onEnter() {
     AnalyticsManager::appView("BonusGamePlay", bonusGameId);
 }
 
-// A game that was bought gives its price back; one that was won is the player's, and is played out unseen.
+// A game, won or bought, is the player's, and is played out unseen. Only a purchase that found no game to play is
+// given back.
 void BonusGamePlayScene::onDiscard() {
     DummyScene::onDiscard();
     isGoing = true;
-    if (isRefundDue && pricePaid.isEmpty() && bonusGameNode) bonusGameNode->finishUnseen(this, machine);
-    if (isRefundDue) refundBonusGame(pricePaid.bonusPoints, experienceGiven);
+    if (isPrizeDue && bonusGameNode) bonusGameNode->finishUnseen(this, machine);
+    if (isPrizeDue) refundBonusGame(pricePaid.bonusPoints, experienceGiven);
     const UserCurrency prize = std::exchange(owed, {});
     UserStoreManager::manager().payOwed(kOwedByBonusPrize, prize, prize);
     KeptBonusGames::manager().forget(keptAs); // settled: given back, played out or never made
@@ -112,11 +113,16 @@ BottomBarInBonusGameNode* BonusGamePlayScene::objBottomBarBonusGame() {
     return static_cast<BottomBarInBonusGameNode*>(objBottomBar());
 }
 
+// So that a process that ends before a bought game does pays at least what the player has seen it gather.
+void BonusGamePlayScene::onCoinsGathered(const UserMoney& coins) {
+    if (!pricePaid.isEmpty()) KeptBonusGames::manager().keepCoinsSoFar(keptAs, coins.value);
+}
+
 void BonusGamePlayScene::doUserRewardAndExit(const UserCurrency& reward, int exitCode, kGameplayId gameplayId) {
     BottomBarInBonusGameNode* bar = objBottomBarBonusGame();
     // The bar takes up the start multiplier when the game starts; a game that goes before that has only this one.
     const float barMultiplier = std::max(bar->getMultiplier(), static_cast<float>(multiplier));
-    isRefundDue = false;
+    isPrizeDue = false;
     owed = BottomBarInBonusGameNode::applyMultiplier(reward, barMultiplier);
     // In one move with the report, so that an ended process neither loses the prize nor plays the game again.
     UserStoreManager::manager().owe(kOwedByBonusPrize, owed);

@@ -14,9 +14,9 @@ struct RewardResultStruct;
 class BonusGamePlayScene : public DummyScene, public BonusGameEventsProtocol {
 public:
     // `machine` is the open machine's model, if there is one. A multiplier of 0 is neither shown nor applied. A game
-    // that is left before its end gives back its price and the experience that buying it gave; one that has no price
-    // was won, and is played out unseen, paid and reported as at its end. One that a spin has won stays kept as
-    // `keptAs` until its prize is reported and owed.
+    // that is left before its end, whether won or bought, is played out unseen from where it stands, paid and reported
+    // as at its end; a bought game's price and the experience that buying it gave stay spent and given. The game stays
+    // kept as `keptAs` until its prize is reported and owed, a bought one with the coins that it has gathered.
     static Ref<BonusGamePlayScene> createScene(kBonusGameId id, ModelLevel* machine, int multiplier,
                                                const UserCurrency& pricePaid, std::int64_t experienceGiven,
                                                int keptAs = 0);
@@ -26,6 +26,7 @@ public:
 
     void doUserRewardAndExit(const UserCurrency& reward, int exitCode, kGameplayId gameplayId) override;
     BottomBarInBonusGameNode* objBottomBarBonusGame() override;
+    void onCoinsGathered(const UserMoney& coins) override;
 
 private:
     void onCreate() override;
@@ -51,7 +52,7 @@ private:
 
     Weak<Sprite> background;
     BonusGameDummyNode* bonusGameNode = nullptr;
-    bool isRefundDue = true; // until the game has ended
-    bool isGoing = false;    // and shows nothing more
-    UserCurrency owed;       // the prize, owed in the wallet until a popup has it
+    bool isPrizeDue = true; // until the game has ended
+    bool isGoing = false;   // and shows nothing more
+    UserCurrency owed;      // the prize, owed in the wallet until a popup has it
 };

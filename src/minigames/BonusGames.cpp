@@ -1,5 +1,7 @@
 #include "minigames/BonusGames.h"
 
+#include <algorithm>
+
 #include "backend/SyncManager.h"
 #include "minigames/BonusGameBrambloNode.h"
 #include "minigames/BonusGameDontascoNode.h"
@@ -67,10 +69,9 @@ Ref<BonusGameDummyNode> createBonusGame(kBonusGameId id, const UserCurrency& pri
     }
 }
 
-UserCurrency playBonusGameUnseen(kBonusGameId id, ModelLevel* machine) {
+UserCurrency playBonusGameUnseen(kBonusGameId id, ModelLevel* machine, const UserCurrency& pricePaid) {
     PrizeTaker taker;
-    if (const Ref<BonusGameDummyNode> game = createBonusGame(id, UserCurrency::ZERO))
-        game->finishUnseen(&taker, machine);
+    if (const Ref<BonusGameDummyNode> game = createBonusGame(id, pricePaid)) game->finishUnseen(&taker, machine);
     return taker.prize;
 }
 
@@ -91,9 +92,24 @@ void settleWonBonusGameUnseen(kBonusGameId id, int level, ModelLevel* machine) {
                                                  UserCurrency::ZERO, kBonusExitOrdinary, kGameplayUndefined);
 }
 
+void settleBoughtBonusGameUnseen(kBonusGameId id, int price, int multiplier, const UserMoney& coinsSoFar, int keptAs) {
+    const UserCurrency pricePaid{.bonusPoints = price};
+    UserCurrency prize = playBonusGameUnseen(id, nullptr, pricePaid);
+    prize.coins = std::max(prize.coins, coinsSoFar);
+    const auto factor = static_cast<float>(multiplier);
+    settleReward(BottomBarInBonusGameNode::applyMultiplier(prize, factor));
+    KeptBonusGames::manager().forget(keptAs);
+    SyncManager::manager().syncBonusGameComplete(id, true, prize, factor, factor,
+                                                 RewardManager::manager().bonusgameGetBaseCoinsValue(id), pricePaid,
+                                                 kBonusExitOrdinary, kGameplayUndefined);
+}
+
 void settleLeftOverBonusGames() {
     KeptBonusGames::manager().settleLeftOver([](const KeptBonusGames::Game& game) {
-        if (game.pricePaid > 0) return refundBonusGame(game.pricePaid, game.experience); // a bought game never ended
+        if (game.pricePaid > 0) {
+            return settleBoughtBonusGameUnseen(game.bonusGameId, game.pricePaid, game.level,
+                                               UserMoney{game.coinsSoFar});
+        }
         ModelLevel machine;
         machine.logic_gameplayId = game.machine;
         machine.logic_bonusGameId = game.bonusGameId;

@@ -82,7 +82,10 @@ void MainMenuScene::onCreate() {
         SyncManager::manager().syncStatesVerbose(SyncManager::kSyncStateOnMainMenu);
     } else {
         createBottomBar(kBottomBarBonusGamesMenu);
-        objTopBar()->closeButton_show([] { SceneManager::manager().runSceneMainMenu(); });
+        objTopBar()->closeButton_show([this] {
+            if (list) list->cancelPurchase();
+            SceneManager::manager().runSceneMainMenu();
+        });
     }
     createHelpersFlyObjects();
 

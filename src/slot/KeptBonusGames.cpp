@@ -22,6 +22,7 @@ KeptBonusGames::Game read(const rapidjson::Value& object) {
         .bonusPoints = HelperJSON::getInt(object, "points"),
         .pricePaid = HelperJSON::getInt(object, "price"),
         .experience = HelperJSON::getInt64(object, "experience"),
+        .coinsSoFar = HelperJSON::getInt64(object, "coins"),
     };
 }
 
@@ -35,7 +36,8 @@ void write(rapidjson::Document& list, const KeptBonusGames::Game& game) {
         .AddMember("level", game.level, allocator)
         .AddMember("points", game.bonusPoints, allocator)
         .AddMember("price", game.pricePaid, allocator)
-        .AddMember("experience", game.experience, allocator);
+        .AddMember("experience", game.experience, allocator)
+        .AddMember("coins", game.coinsSoFar, allocator);
     list.PushBack(object, allocator);
 }
 
@@ -68,16 +70,27 @@ void KeptBonusGames::handOverPoints(int id) {
     store();
 }
 
+void KeptBonusGames::keepCoinsSoFar(int id, std::int64_t coins) {
+    const auto game = std::ranges::find(kept, id, &Game::id);
+    if (game == kept.end() || game->coinsSoFar == coins) return;
+    game->coinsSoFar = coins;
+    store();
+}
+
 // With the next save, which the game's report makes at once: the two go to the disk together.
 void KeptBonusGames::forget(int id) {
     if (std::erase_if(kept, [id](const Game& game) { return game.id == id; }) > 0) store(false);
 }
 
-// What they pay is saved with the store, as they leave it.
+// Each goes from the store as it is settled, so that the save of what it pays, which its report makes at once, holds
+// both: a process that ends in between neither loses it nor settles it again.
 void KeptBonusGames::settleLeftOver(const std::function<void(const Game&)>& settle) {
-    if (leftOver.empty()) return;
-    for (const Game& game : std::exchange(leftOver, {})) settle(game);
-    store();
+    while (!leftOver.empty()) {
+        const Game game = leftOver.front();
+        leftOver.erase(leftOver.begin());
+        store(false);
+        settle(game);
+    }
 }
 
 // At once, as what is kept must outlive a process that ends before the next save.

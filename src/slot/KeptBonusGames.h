@@ -9,7 +9,8 @@
 // The bonus games and jackpot wheels that spins have won and that are not yet paid, each kept in the settings store
 // from the moment its spin is decided until it has been reported and its prize is owed or paid, so that a process that
 // is ended meanwhile does not lose it. A new process takes up what an earlier one left, once, and settles it unseen.
-// A game that was bought is kept likewise until it ends, and what an ended process left of it is its price.
+// A game that was bought is kept likewise until it ends, with the coins that it has gathered so far, so that a new
+// process plays it out without paying less than the player has seen.
 class KeptBonusGames {
 public:
     struct Game {
@@ -17,10 +18,11 @@ public:
         kBonusGameId bonusGameId = kBonusGameUndefined; // the jackpot wheel is kBonusGameJackpot
         kGameplayId machine = kGameplayUndefined;
         std::int64_t totalBet = 0;   // of the spin that won it, which some games pay multiples of
-        int level = 1;               // its multiplier
+        int level = 1;               // its multiplier; a bought game's is the one that it starts with
         int bonusPoints = 0;         // that come with it, until the popup that shows them owes them
-        int pricePaid = 0;           // in bonus points, by a game that was bought, and given back if it never ends
-        std::int64_t experience = 0; // that the purchase gave, and that goes again with the price
+        int pricePaid = 0;           // in bonus points, by a game that was bought
+        std::int64_t experience = 0; // that the purchase gave
+        std::int64_t coinsSoFar = 0; // that a bought game has gathered, before its multiplier
     };
 
     static KeptBonusGames& manager();
@@ -29,6 +31,8 @@ public:
     int keep(Game game);
     // Someone else owes its points now.
     void handOverPoints(int id);
+    // What it has gathered as it is played.
+    void keepCoinsSoFar(int id, std::int64_t coins);
     // It has been reported and its prize is owed or paid. An id of 0, or one that is not kept, changes nothing. It is
     // saved with the next save.
     void forget(int id);

@@ -10,6 +10,7 @@
 #include "app/Dim.h"
 #include "backend/InAppNotificationsManager.h"
 #include "core/EngineExt.h"
+#include "core/PlexoraBasicGateway.h"
 #include "core/SoundsManager.h"
 #include "core/UserStoreManager.h"
 #include "dialogs/MsgBoxNode.h"
@@ -21,6 +22,7 @@
 #include "gameview/HelperFlyBonusPoints.h"
 #include "gameview/HelperFlyExperience.h"
 #include "gameview/HelperFlyObjects.h"
+#include "minigames/BonusGames.h"
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
 #include "scenes/Settle.h"
@@ -83,6 +85,11 @@ std::vector<kGameplayId> promotedMachines() {
     std::vector<kGameplayId> ids = TreasureSlotsManager::manager().getVisibleList();
     std::erase_if(ids, [](kGameplayId id) { return !CfgGameplay::cfg().isGameplayIdValide(id); });
     return ids;
+}
+
+// The daily wheel's shows no multiplier, and a bought one keeps to that.
+int startMultiplier(kBonusGameId id) {
+    return id == kBonusGameWheelOfFortune ? 0 : 1;
 }
 
 bool isMachinesOwn(kBonusGameId id) {
@@ -332,22 +339,26 @@ void GameIconsListNode::offerBonusPoints(kBonusGameId id) {
 
 void GameIconsListNode::buyBonusGame(const GameIconNode& icon, int price) {
     acceptsInput = false;
+    boughtGame = icon.bonusGameId;
     paidBonusPoints = price;
+    levelBeforePurchase = PlexoraBasicGateway::gateway().getLevel();
 
     HelperFlyBonusPoints& points = *protocol->helperFlyBonusPoints();
     const Rect counter = points.getRectByArea(HelperFlyBonusPoints::kAreaTopBar);
     const Rect target = Rect::around(protocol->convertToWorldSpaceRight(&icon, {}), icon.size() * icon.scale());
     points.fly(-price, counter, HelperFlyObjects::contractRect(target, 0.66f, 0.66f));
-    // The experience counts at once, like the price, so that a refund can take both back: the stars only show it.
+    // The experience counts at once, like the price, so that a cancel can take both back: the stars only show it.
     givenExperience = RewardManager::manager().experienceOnPlayBonusGame(price);
     protocol->Plexora_setExperienceGain(givenExperience);
     protocol->helperFlyExperience()->fly(0, counter, HelperFlyExperience::kAreaTopBar);
-    keptAs = KeptBonusGames::manager().keep(
-        {.bonusGameId = icon.bonusGameId, .pricePaid = price, .experience = givenExperience});
+    keptAs = KeptBonusGames::manager().keep({.bonusGameId = boughtGame,
+                                             .level = startMultiplier(boughtGame),
+                                             .pricePaid = price,
+                                             .experience = givenExperience});
 
-    after(kBonusGameOpenDelay, [this, id = icon.bonusGameId] {
-        const int multiplier = id == kBonusGameWheelOfFortune ? 0 : 1;
-        SceneManager::manager().runSceneBonusGamePlay(id, nullptr, multiplier,
+    after(kBonusGameOpenDelay, [this] {
+        const kBonusGameId id = std::exchange(boughtGame, kBonusGameUndefined);
+        SceneManager::manager().runSceneBonusGamePlay(id, nullptr, startMultiplier(id),
                                                       {.bonusPoints = std::exchange(paidBonusPoints, 0)},
                                                       std::exchange(givenExperience, 0), std::exchange(keptAs, 0));
         acceptsInput = true;
@@ -355,9 +366,17 @@ void GameIconsListNode::buyBonusGame(const GameIconNode& icon, int price) {
     SoundsManager::manager().SysPlayClickOnButton();
 }
 
+void GameIconsListNode::cancelPurchase() {
+    if (paidBonusPoints == 0 || PlexoraBasicGateway::gateway().getLevel() != levelBeforePurchase) return;
+    boughtGame = kBonusGameUndefined;
+    refundBonusGame(std::exchange(paidBonusPoints, 0), std::exchange(givenExperience, 0));
+    KeptBonusGames::manager().forget(std::exchange(keptAs, 0));
+}
+
 void GameIconsListNode::onDiscard() {
-    refundBonusGame(paidBonusPoints, givenExperience);
-    KeptBonusGames::manager().forget(keptAs);
+    if (paidBonusPoints > 0) {
+        settleBoughtBonusGameUnseen(boughtGame, paidBonusPoints, startMultiplier(boughtGame), 0, keptAs);
+    }
 }
 
 void GameIconsListNode::doUnlockGameplay(kGameplayId id) {

@@ -33,6 +33,11 @@ public:
 
     void doUnlockGameplay(kGameplayId id);
 
+    // The player leaves before the bonus game that he has bought opens, and has it given back, unless the purchase
+    // has reached a level, whose reward is paid. A game that is not given back is played out unseen as the list goes,
+    // however it goes.
+    void cancelPurchase();
+
 private:
     using Icons = std::span<GameIconNode* const>;
 
@@ -78,7 +83,9 @@ private:
     std::map<kGameplayId, GameIconNode*> gameplayIcons;
     std::map<kBonusGameId, GameIconNode*> bonusGameIcons;
     std::vector<DealActionsCarouselNode*> carousels;
-    int paidBonusPoints = 0;          // for a game that has not opened yet
-    std::int64_t givenExperience = 0; // by that purchase
-    int keptAs = 0;                   // by `KeptBonusGames`, until the game has it
+    kBonusGameId boughtGame = kBonusGameUndefined; // that has not opened yet
+    int paidBonusPoints = 0;                       // for it
+    std::int64_t givenExperience = 0;              // by that purchase
+    int levelBeforePurchase = 0;
+    int keptAs = 0; // by `KeptBonusGames`, until the game has it
 };

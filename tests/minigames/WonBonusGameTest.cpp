@@ -1,5 +1,5 @@
-// A bonus game that the player has won is paid and reported once, however it ends: played out, cut short while it is
-// played, or left on the machine before it has opened.
+// A bonus game that the player has won or bought is paid and reported once, however it ends: played out, cut short
+// while it is played, or left on the machine before it has opened.
 
 #include <gtest/gtest.h>
 
@@ -213,17 +213,28 @@ std::vector<SpinRow> spinRows() {
 
 INSTANTIATE_TEST_SUITE_P(, BonusGameWonOnASpin, testing::ValuesIn(spinRows()), testing::PrintToStringParamName());
 
-// A bought game keeps its rule: cut short, it gives its price back and is not reported.
-TEST(BoughtBonusGame, CutShortGivesItsPriceBack) {
-    Game game{{.coins = 10'000, .bonusPoints = 500}};
-    const UserCurrency before = shownWallet();
+// A bought game cut short in play is the player's as a won one is: played out unseen, paid and reported once, and its
+// price stays spent.
+class BoughtBonusGame : public testing::TestWithParam<Cut> {};
+
+TEST_P(BoughtBonusGame, CutShortIsPaidAndReportedOnce) {
+    Game game{{.coins = 10'000, .bonusPoints = 500, .level = 60}};
+    const UserCurrency before = shownWallet(); // the lobby would have taken the price
     openBonusGame(game, kBonusGameNusqeth, 1, {.bonusPoints = 40});
     game.wait(2);
     tapInBonusGame(game);
     game.wait(0.3);
-    cut(game, kSceneDisconnect);
-    EXPECT_TRUE(game.calls(kReport).empty());
-    EXPECT_EQ(shownWallet(), before + UserCurrency{.bonusPoints = 40}); // the lobby would have taken it
+    cut(game, GetParam());
+    expectPaidOnce(game, kBonusGameNusqeth, before, 1);
+    ASSERT_EQ(game.calls(kReport).size(), 1u);
+    EXPECT_EQ(std::stoi(game.calls(kReport)[0].at("bgcspbp")), 40);
 }
+
+std::string cutName(const testing::TestParamInfo<Cut>& cut) {
+    constexpr const char* kNames[] = {"PlayedOut", "SceneDisconnect", "ServerDisconnect", "BannersBack", "LogIn"};
+    return kNames[cut.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(, BoughtBonusGame, testing::Values(kSceneDisconnect, kByServer, kLogIn), cutName);
 
 } // namespace

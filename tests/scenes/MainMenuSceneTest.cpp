@@ -23,6 +23,7 @@
 #include "support/Game.h"
 #include "support/PlayedHost.h"
 #include "support/Popups.h"
+#include "support/Wallet.h"
 #include "widgets/GameIconNode.h"
 #include "widgets/GameIconsListNode.h"
 
@@ -113,9 +114,19 @@ TEST(Lobby, LeavingBeforeABoughtBonusGameOpensRefundsItsPrice) {
     EXPECT_FALSE(game.shows("bonusgameicons/wheel-of-fortune.png"));
 }
 
+// What the reports of bonus games, from the one numbered `from`, say that they paid in bonus points.
+int reportedBonusPoints(const Game& game, std::size_t from = 0) {
+    const std::vector<Game::Fields> reports = game.calls("a.bonusgame.complete");
+    int points = 0;
+    for (std::size_t i = from; i < reports.size(); ++i) points += reportedBonusPrize(reports[i]).bonusPoints;
+    return points;
+}
+
 // Where the player stands when buying a bonus game: halfway through a level, or so near its end that the purchase
 // reaches the next one. From the tenth level to the eleventh a bonus point comes to buy less experience, so that only
-// what the purchase gave may go back.
+// what the purchase gave may go back. The player who leaves the lobby by its button before the game opens has it given
+// back, unless the purchase has reached a level, whose reward is paid: then, as when the game is cut short, it is
+// played out unseen, and the price and the experience stay spent and given.
 struct Standing {
     const char* name;
     int level;
@@ -126,50 +137,63 @@ void PrintTo(const Standing& standing, std::ostream* out) {
     *out << standing.name;
 }
 
-class BonusGameCutShort : public testing::TestWithParam<Standing> {};
+class BoughtBonusGameLeft : public testing::TestWithParam<Standing> {};
 
-TEST_P(BonusGameCutShort, GivesBackItsPointsAndTakesBackItsExperienceButNoLevel) {
+TEST_P(BoughtBonusGameLeft, IsGivenBackOnlyBeforeItOpensAndWithinALevel) {
     const Standing& standing = GetParam();
-    Game game{{.bonusPoints = 500, .level = standing.level, .online = false}};
+    Game game{{.bonusPoints = 500, .level = standing.level}};
     PlexoraBasicGateway& player = PlexoraBasicGateway::gateway();
     const std::int64_t limit = player.getLimitExperienceForLevel(standing.level);
     const std::int64_t experience = standing.isAtTheEnd ? limit - 1 : limit / 2;
+    std::pair<int, std::int64_t> bought;
     const auto buy = [&] {
         player.setLevel(standing.level);
         player.setLevelExperience(experience);
         game.tap("btn-bonus-games.png");
         game.wait(1);
         game.tap("bonusgameicons/wheel-of-fortune.png");
-        if (standing.isAtTheEnd) game.waitForScene<RewardLevelUpScene>();
+        bought = {player.getLevel(), player.getLevelExperience()};
+        if (!standing.isAtTheEnd) return;
+        game.waitForScene<RewardLevelUpScene>();
+        game.waitUntil("the level's reward collected", [&] {
+            if (game.shows("Collect")) game.tap("Collect");
+            return !game.scene<RewardLevelUpScene>();
+        });
     };
-    const auto expectUndone = [&](const char* when) {
-        EXPECT_EQ(game.bonusPoints(), 500) << when;
-        EXPECT_EQ(player.getLevel(), standing.level + (standing.isAtTheEnd ? 1 : 0)) << when;
-        EXPECT_EQ(player.getLevelExperience(), standing.isAtTheEnd ? 0 : experience) << when;
+    // The game has been played out, and has paid its prize on top of what the player had once it was bought.
+    const auto expectPlayedOut = [&](const char* when, int pointsAfterPurchase, int reportsBefore) {
+        const int prize = reportedBonusPoints(game, reportsBefore);
+        EXPECT_EQ(game.calls("a.bonusgame.complete").size(), reportsBefore + 1u) << when;
+        EXPECT_EQ(game.bonusPoints(), pointsAfterPurchase + prize) << when;
+        EXPECT_EQ(std::pair(player.getLevel(), player.getLevelExperience()), bought) << when;
     };
 
     buy();
-    game.wait(1);
-    SceneManager::manager().runSceneMainMenu();
+    int afterPurchase = game.bonusPoints();
+    game.tap("ui-topbar/btn-close.png");
     game.wait(4);
-    expectUndone("left before it opened");
+    if (standing.isAtTheEnd) {
+        expectPlayedOut("left before it opened", afterPurchase, 0);
+    } else {
+        EXPECT_TRUE(game.calls("a.bonusgame.complete").empty());
+        EXPECT_EQ(game.bonusPoints(), 500);
+        EXPECT_EQ(std::pair(player.getLevel(), player.getLevelExperience()), std::pair(standing.level, experience));
+    }
 
+    const std::size_t reports = game.calls("a.bonusgame.complete").size();
     buy();
-    game.waitUntil("the level's reward collected", [&] {
-        if (game.shows("Collect")) game.tap("Collect");
-        return !game.scene<RewardLevelUpScene>();
-    });
+    afterPurchase = game.bonusPoints();
     expectWheelOfFortune(game);
     SceneManager::manager().runSceneMainMenu();
     game.wait(4);
-    expectUndone("left before it ended");
+    expectPlayedOut("left before it ended", afterPurchase, static_cast<int>(reports));
 }
 
-INSTANTIATE_TEST_SUITE_P(, BonusGameCutShort,
+INSTANTIATE_TEST_SUITE_P(, BoughtBonusGameLeft,
                          testing::Values(Standing{"WithinALevel", 1, false}, Standing{"PastALevel", 10, true}));
 
 TEST(Lobby, ABonusGameIsPaidForOnceAndNeedsItsWholePrice) {
-    Game game{{.level = 30, .online = false}};
+    Game game{{.level = 30}};
     const int price = CfgGameplay::getBonusGamePlayPrice(kBonusGameWheelOfFortune);
     UserStoreManager::manager().setBonusPointsAmount(2 * price);
     game.tap("btn-bonus-games.png");
@@ -181,7 +205,7 @@ TEST(Lobby, ABonusGameIsPaidForOnceAndNeedsItsWholePrice) {
 
     SceneManager::manager().runSceneBonusGamesMenu();
     game.wait(1);
-    EXPECT_EQ(game.bonusPoints(), 2 * price) << "a game that is cut short is refunded";
+    EXPECT_EQ(game.bonusPoints(), price + reportedBonusPoints(game)) << "a game that is cut short is played out";
     UserStoreManager::manager().setBonusPointsAmount(price - 1);
     game.tap("bonusgameicons/wheel-of-fortune.png");
     game.waitFor("Cannot Start Bonus Game", 5);
