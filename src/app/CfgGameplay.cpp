@@ -72,6 +72,13 @@ constexpr int kHighestRoll = 100;
 constexpr int kThreePartsBelow = 2;
 constexpr int kTwoPartsBelow = 12;
 
+int priceAtLevel(kBonusGameId id, int level) {
+    const auto* base = std::ranges::find(kBasePrices, id, &BonusGamePrice::id);
+    if (base == std::end(kBasePrices)) return 0;
+    const float factor = 1 + static_cast<float>(level) / kLevelsPerBasePrice;
+    return static_cast<int>(static_cast<float>(base->bonusPoints) * factor);
+}
+
 const Machine* findMachine(kGameplayId id) {
     const auto* machine = std::ranges::find(kMachines, id, &Machine::id);
     return machine == std::end(kMachines) ? nullptr : machine;
@@ -132,11 +139,11 @@ int CfgGameplay::getGemPartsPerSpin(const UserMoney& bet, const UserMoney& maxBe
 }
 
 int CfgGameplay::getBonusGamePlayPrice(kBonusGameId id) {
-    const auto* base = std::ranges::find(kBasePrices, id, &BonusGamePrice::id);
-    if (base == std::end(kBasePrices)) return 0;
-    const int level = std::min(PlexoraBasicGateway::gateway().getLevel(), kDearestLevel);
-    const float factor = 1 + static_cast<float>(level) / kLevelsPerBasePrice;
-    return static_cast<int>(static_cast<float>(base->bonusPoints) * factor);
+    return priceAtLevel(id, std::min(PlexoraBasicGateway::gateway().getLevel(), kDearestLevel));
+}
+
+int CfgGameplay::getDearestBonusGamePlayPrice(kBonusGameId id) {
+    return priceAtLevel(id, kDearestLevel);
 }
 
 int CfgGameplay::getLevelUnlockOnGainLevel(kGameplayId id) {

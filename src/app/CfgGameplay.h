@@ -33,6 +33,8 @@ public:
 
     // In bonus points, at the player's level.
     static int getBonusGamePlayPrice(kBonusGameId id);
+    // At the level from which it grows no more; 0 for a game that is not sold.
+    static int getDearestBonusGamePlayPrice(kBonusGameId id);
     static int getLevelUnlockOnGainLevel(kGameplayId id);
 
     // Asset folders; empty for an unknown id.

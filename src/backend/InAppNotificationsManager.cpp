@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AppMain.h"
 #include "app/Dim.h"
 #include "app/Screens.h"
 #include "backend/HelperLogic.h"
@@ -21,10 +22,6 @@ constexpr float kSlideOutSeconds = 0.4f;
 
 constexpr const char* kKeptPresentsKey = "Plexora:presents"; // a JSON array of the banners, each as a text
 
-std::vector<std::string> keptPresents() {
-    return stringsIn(HelperJSON::parse(tarvol::Drive::shared().getString(kKeptPresentsKey, "[]")));
-}
-
 // At once: a present is kept so that it outlives the process, and must not be lost with it.
 void keepPresents(const std::vector<std::string>& presents) {
     rapidjson::Document list(rapidjson::kArrayType);
@@ -32,6 +29,30 @@ void keepPresents(const std::vector<std::string>& presents) {
         list.PushBack(rapidjson::Value(present.c_str(), list.GetAllocator()), list.GetAllocator());
     }
     HelperJSON::storeNow(kKeptPresentsKey, list);
+}
+
+// As the server's banners are kept: one with rewards.
+bool isPresent(const rapidjson::Value& kept) {
+    if (!kept.IsString()) return false;
+    const InAppNotificationStruct notification =
+        HelperJSON::getInAppNotification(HelperJSON::parse({kept.GetString(), kept.GetStringLength()}));
+    return notification.valid && !notification.rewards.isEmpty();
+}
+
+// What the settings hold that is no present could never be taken, and is dropped from them.
+std::vector<std::string> keptPresents() {
+    const std::string text = tarvol::Drive::shared().getString(kKeptPresentsKey, "[]");
+    const rapidjson::Document list = HelperJSON::parse(text);
+    std::vector<std::string> presents;
+    for (const rapidjson::Value& kept : elementsIn(list)) {
+        if (isPresent(kept)) presents.emplace_back(kept.GetString(), kept.GetStringLength());
+    }
+    if (!list.IsArray() || presents.size() < elementsIn(list).size()) {
+        AppMain::WARNING("InAppNotificationsManager",
+                         "what is kept as presents is no present, and is dropped: " + text);
+        keepPresents(presents);
+    }
+    return presents;
 }
 
 void openUnlessOneIsOpen(const std::string& msgBoxId) {

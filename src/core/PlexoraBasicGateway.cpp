@@ -1,8 +1,11 @@
 #include "core/PlexoraBasicGateway.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <utility>
 
+#include "app/AppMain.h"
 #include "core/Drive.h"
 #include "core/Saturate.h"
 
@@ -14,6 +17,15 @@ constexpr tarvol::Drive::WideKey kOwedExperienceKey{.low = "Plexora:owedExp", .h
 
 // The server's word never completes a level by itself.
 constexpr float kLargestServerFraction = 0.99f;
+
+constexpr int kFirstLevel = 1;
+// The number of the level after it could not be counted, so it has no limit.
+constexpr int kLastLevel = std::numeric_limits<int>::max();
+
+void warnOutOfRange(const std::string& what, std::int64_t value) {
+    AppMain::WARNING("PlexoraBasicGateway",
+                     "the kept " + what + " of " + std::to_string(value) + " is out of its range");
+}
 
 } // namespace
 
@@ -27,7 +39,11 @@ std::int64_t PlexoraBasicGateway::getLimitExperienceForLevel(int level) const {
 }
 
 int PlexoraBasicGateway::getLevel() const {
-    return tarvol::Drive::shared().getInt(kLevelKey, 1);
+    const int level = tarvol::Drive::shared().getInt(kLevelKey, kFirstLevel);
+    if (level >= kFirstLevel) return level;
+    warnOutOfRange("level", level);
+    tarvol::Drive::shared().setInt(kLevelKey, kFirstLevel);
+    return kFirstLevel;
 }
 
 void PlexoraBasicGateway::setLevel(int level) {
@@ -35,7 +51,11 @@ void PlexoraBasicGateway::setLevel(int level) {
 }
 
 std::int64_t PlexoraBasicGateway::getLevelExperience() const {
-    return tarvol::Drive::shared().getInt64(kExperienceKey, 0);
+    const std::int64_t experience = tarvol::Drive::shared().getInt64(kExperienceKey, 0);
+    if (experience >= 0) return experience;
+    warnOutOfRange("experience of the level", experience);
+    tarvol::Drive::shared().setInt64(kExperienceKey, 0);
+    return 0;
 }
 
 void PlexoraBasicGateway::setLevelExperience(std::int64_t experience) {
@@ -57,7 +77,7 @@ bool PlexoraBasicGateway::setExperienceGain(std::int64_t gain) {
     std::int64_t experience = std::max(saturatingAdd(std::min(getLevelExperience(), limit - 1), gain), std::int64_t{0});
     while (limit != 0 && experience >= limit) {
         experience -= limit;
-        limit = getLimitExperienceForLevel(++level);
+        limit = level < kLastLevel ? getLimitExperienceForLevel(++level) : 0;
     }
     if (limit == 0) return false;
 
@@ -84,15 +104,22 @@ void PlexoraBasicGateway::releaseOwedExperience(std::int64_t experience) {
     storeOwedExperience();
 }
 
-std::int64_t PlexoraBasicGateway::takeLeftOverExperience() {
+std::int64_t PlexoraBasicGateway::takeLeftOverExperience(std::int64_t largest) {
     if (getLimitExperienceForLevel(getLevel()) == 0) return 0; // no gain could take it yet
     const std::int64_t experience = std::exchange(leftOverExperience(), 0);
     if (experience > 0) storeOwedExperience();
-    return experience;
+    if (experience <= largest) return experience;
+    warnOutOfRange("owed experience", experience);
+    return std::max(largest, std::int64_t{0});
 }
 
 std::int64_t& PlexoraBasicGateway::leftOverExperience() {
-    if (!leftOver) leftOver = std::max(tarvol::Drive::shared().getInt64(kOwedExperienceKey, 0), std::int64_t{0});
+    if (leftOver) return *leftOver;
+    leftOver = tarvol::Drive::shared().getInt64(kOwedExperienceKey, 0);
+    if (*leftOver < 0) {
+        warnOutOfRange("owed experience", *leftOver);
+        leftOver = 0;
+    }
     return *leftOver;
 }
 

@@ -5,7 +5,8 @@
 #include <optional>
 
 // The player's level and the experience gathered inside it, kept in the settings. How much experience completes a
-// level is told by a callback; a level whose limit is 0 can be neither advanced in nor reached by a gain.
+// level is told by a callback; a level whose limit is 0 can be neither advanced in nor reached by a gain. Levels count
+// from 1, and the settings are read so: what they hold out of range is brought into it, with a warning.
 class PlexoraBasicGateway {
 public:
     using ExperienceForLevel = std::function<std::int64_t(int level)>;
@@ -35,8 +36,9 @@ public:
     // what a process that is ended leaves owed reaches the level at the next start.
     void oweExperience(std::int64_t experience);
     void releaseOwedExperience(std::int64_t experience);
-    // What an earlier process left owed, once, as soon as a level can take it: later calls answer none.
-    std::int64_t takeLeftOverExperience();
+    // What an earlier process left owed, once, as soon as a level can take it: later calls answer none. No more than
+    // `largest` can be owed, which is what one spin can give at the most; what the settings hold beyond it is not.
+    std::int64_t takeLeftOverExperience(std::int64_t largest);
 
 private:
     PlexoraBasicGateway() = default;

@@ -1,5 +1,9 @@
 #include "machines/Machines.h"
 
+#include <algorithm>
+
+#include "app/CfgGameplay.h"
+
 const MachineDefinition* findMachine(kGameplayId id) {
     switch (id) {
         case kGameplayQuenvath: return &kQuenvathMachine;
@@ -28,4 +32,22 @@ const MachineDefinition* findMachine(kGameplayId id) {
         case kGameplayGemmora: return &kGemmoraMachine;
         default: return nullptr;
     }
+}
+
+const MachineLimits& machineLimits() {
+    static const MachineLimits limits = [] {
+        MachineLimits largest{.mostLines = 0, .largestBonusLevel = 1, .mostBonusPicks = 0};
+        for (const kGameplayId id : CfgGameplay::cfg().allGameplayIds) {
+            const MachineDefinition* machine = findMachine(id);
+            if (!machine) continue;
+            largest.mostLines = std::max(largest.mostLines, machine->lines);
+            for (const int choice : machine->lineChoices) largest.mostLines = std::max(largest.mostLines, choice);
+            for (const MachineDefinition::BonusRule& rule : machine->bonusRules) {
+                largest.largestBonusLevel = std::max(largest.largestBonusLevel, rule.level);
+                largest.mostBonusPicks = std::max(largest.mostBonusPicks, rule.picks);
+            }
+        }
+        return largest;
+    }();
+    return limits;
 }

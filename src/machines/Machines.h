@@ -31,3 +31,11 @@ extern const MachineDefinition kGemmoraMachine;
 
 // Null for an id that is no machine.
 const MachineDefinition* findMachine(kGameplayId id);
+
+// The largest figures of all the machines' tables.
+struct MachineLimits {
+    int mostLines;         // that a bet covers
+    int largestBonusLevel; // at which a bonus game that a spin wins is played
+    int mostBonusPicks;    // or bonus points, that come with it
+};
+const MachineLimits& machineLimits();

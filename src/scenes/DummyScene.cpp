@@ -22,6 +22,7 @@
 #include "minigames/BonusGames.h"
 #include "platform/NimbrelGateway.h"
 #include "scenes/Settle.h"
+#include "slot/RewardManager.h"
 #include "widgets/LoaderNode.h"
 
 namespace {
@@ -123,7 +124,8 @@ void DummyScene::onEnter() {
     InAppNotificationsManager::manager().bindGameDelegate(this);
     // At the first full scene after a start.
     settleLeftOverBonusGames();
-    settleExperience(PlexoraBasicGateway::gateway().takeLeftOverExperience());
+    settleExperience(
+        PlexoraBasicGateway::gateway().takeLeftOverExperience(RewardManager::manager().largestExperienceOfASpin()));
     FacebookManager::manager().fetchFriendsIfAllow(false);
 }
 

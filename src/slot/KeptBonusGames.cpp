@@ -1,29 +1,87 @@
 #include "slot/KeptBonusGames.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "app/AppMain.h"
+#include "app/CfgGameplay.h"
 #include "backend/JsonLists.h"
 #include "core/Drive.h"
 #include "core/HelperJSON.h"
 #include "core/Json.h"
+#include "machines/Machines.h"
+#include "slot/BetsManager.h"
+#include "slot/RewardManager.h"
 
 namespace {
 
 constexpr const char* kKeptKey = "Plexora:wongames"; // a JSON array of objects, one for each game
+constexpr const char* kWarningTitle = "KeptBonusGames";
+// A round pays at most the game's base coins; no game has nearly so many rounds.
+constexpr int kMostRoundsGathered = 100;
 
-KeptBonusGames::Game read(const rapidjson::Value& object) {
-    return {
-        .id = HelperJSON::getInt(object, "id"),
+// What the settings hold is checked against what a spin or a purchase can keep: the machines' tables for a game that
+// was won, the price list for one that was bought.
+struct Limits {
+    Limits() {
+        const MachineLimits& machines = machineLimits();
+        largestLevel = machines.largestBonusLevel;
+        mostPoints = machines.mostBonusPicks;
+        largestBet = BetsManager::manager().getBetMaxValue(std::numeric_limits<int>::max()) * machines.mostLines;
+    }
+
+    int largestLevel;
+    int mostPoints;
+    UserMoney largestBet;
+};
+
+bool isBonusGame(kBonusGameId id) {
+    return id == kBonusGameJackpot || CfgGameplay::getDearestBonusGamePlayPrice(id) > 0;
+}
+
+// Brings the field into its range, and says so.
+template <class T>
+T inRange(T value, T lowest, T highest, const char* field) {
+    if (value >= lowest && value <= highest) return value;
+    AppMain::WARNING(kWarningTitle, std::string("a kept game's ") + field + " of " + std::to_string(value) +
+                                        " is out of its range, and is taken as " +
+                                        std::to_string(std::clamp(value, lowest, highest)));
+    return std::clamp(value, lowest, highest);
+}
+
+// None for what is no game that was kept. The id is not read: a new process numbers what it takes up afresh.
+std::optional<KeptBonusGames::Game> read(const rapidjson::Value& object) {
+    static const Limits limits;
+    KeptBonusGames::Game game{
         .bonusGameId = static_cast<kBonusGameId>(HelperJSON::getInt(object, "game", kBonusGameUndefined)),
         .machine = static_cast<kGameplayId>(HelperJSON::getInt(object, "machine", kGameplayUndefined)),
-        .totalBet = HelperJSON::getInt64(object, "bet"),
-        .level = HelperJSON::getInt(object, "level", 1),
-        .bonusPoints = HelperJSON::getInt(object, "points"),
-        .pricePaid = HelperJSON::getInt(object, "price"),
-        .experience = HelperJSON::getInt64(object, "experience"),
-        .coinsSoFar = HelperJSON::getInt64(object, "coins"),
     };
+    if (!object.IsObject() || !isBonusGame(game.bonusGameId)) {
+        AppMain::WARNING(kWarningTitle, "a kept game that is no bonus game is dropped: " + HelperJSON::write(object));
+        return std::nullopt;
+    }
+    const int dearest = CfgGameplay::getDearestBonusGamePlayPrice(game.bonusGameId);
+    game.pricePaid = inRange(HelperJSON::getInt(object, "price"), 0, dearest, "price");
+    if (game.pricePaid > 0) { // a bought game is played out from its start, at its starting multiplier
+        game.experience = inRange(HelperJSON::getInt64(object, "experience"), std::int64_t{0},
+                                  std::numeric_limits<std::int64_t>::max(), "experience");
+        game.level = inRange(HelperJSON::getInt(object, "level", 1), 0, 1, "level");
+        const std::int64_t mostGathered =
+            std::int64_t{RewardManager::manager().bonusgameGetBaseCoinsValue(game.bonusGameId)} * kMostRoundsGathered;
+        game.coinsSoFar = inRange(HelperJSON::getInt64(object, "coins"), std::int64_t{0}, mostGathered, "coins");
+        return game;
+    }
+    if (game.machine != kGameplayUndefined && !findMachine(game.machine)) {
+        AppMain::WARNING(kWarningTitle, "a kept game's machine " + std::to_string(game.machine) + " is no machine");
+        game.machine = kGameplayUndefined;
+    }
+    game.totalBet = inRange(HelperJSON::getInt64(object, "bet"), std::int64_t{0}, limits.largestBet.value, "bet");
+    game.level = inRange(HelperJSON::getInt(object, "level", 1), 1, limits.largestLevel, "level");
+    game.bonusPoints = inRange(HelperJSON::getInt(object, "points"), 0, limits.mostPoints, "points");
+    return game;
 }
 
 void write(rapidjson::Document& list, const KeptBonusGames::Game& game) {
@@ -50,10 +108,14 @@ KeptBonusGames& KeptBonusGames::manager() {
 
 KeptBonusGames::KeptBonusGames() {
     const rapidjson::Document list = HelperJSON::parse(tarvol::Drive::shared().getString(kKeptKey, "[]"));
-    for (const rapidjson::Value& object : objectsIn(list)) {
-        leftOver.push_back(read(object));
-        nextId = std::max(nextId, leftOver.back().id + 1);
+    if (!list.IsArray()) AppMain::WARNING(kWarningTitle, "the kept games are no list, and are dropped");
+    for (const rapidjson::Value& object : elementsIn(list)) {
+        std::optional<Game> game = read(object);
+        if (!game) continue;
+        game->id = nextId++;
+        leftOver.push_back(*game);
     }
+    if (!list.IsArray() || std::ssize(leftOver) < std::ssize(elementsIn(list))) store(); // without what was dropped
 }
 
 int KeptBonusGames::keep(Game game) {
@@ -93,7 +155,8 @@ void KeptBonusGames::settleLeftOver(const std::function<void(const Game&)>& sett
     }
 }
 
-// At once, as what is kept must outlive a process that ends before the next save.
+// At once, as what is kept must outlive a process that ends before the next save; or, where what lets it go is saved
+// at once itself, with that.
 void KeptBonusGames::store(bool isNow) const {
     rapidjson::Document list(rapidjson::kArrayType);
     for (const Game& game : leftOver) write(list, game);

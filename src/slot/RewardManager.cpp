@@ -12,6 +12,8 @@
 #include "core/Saturate.h"
 #include "economy/DealsManager.h"
 #include "economy/GiftManager.h"
+#include "machines/Machines.h"
+#include "slot/BetsManager.h"
 #include "slot/SpellbookManager.h"
 
 using tarvol::Helper;
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kLevelUpCoinsPerLevel = 125;
 constexpr float kExperienceSymbolFactor = 1.5f;
+constexpr int kMostExperienceSymbols = 2; // that a machine's rules pay for in one spin
 constexpr int kWheelBaseCoins = 75;
 constexpr int kBonusGameBaseCoins = 500;
 
@@ -133,6 +136,14 @@ std::int64_t RewardManager::experienceOnPlayBonusGame(int count) const {
     const auto limit = static_cast<double>(PlexoraBasicGateway::gateway().getLimitExperienceForLevel(level));
     const double experience = limit * share * count;
     return experience > 0 ? saturatingCast<std::int64_t>(experience) : 1;
+}
+
+// On the machine with the most lines, at the largest bet that the level allows, with the largest boost.
+std::int64_t RewardManager::largestExperienceOfASpin() const {
+    const UserMoney bet = BetsManager::manager().getBetMaxValue(playerLevel()) * machineLimits().mostLines;
+    const double experience = static_cast<double>(bet.value) * SpellbookManager::kLargestBoostScaleRate *
+                              kExperienceSymbolFactor * kMostExperienceSymbols;
+    return saturatingCast<std::int64_t>(experience);
 }
 
 int RewardManager::bonusgameGetBaseCoinsValue(kBonusGameId id) const {

@@ -33,6 +33,8 @@ public:
     std::int64_t experienceOnGameplayByCoins(UserMoney coins, kGameplayId id) const;
     std::int64_t experienceOnGameplayForSlotMachineSymbol(UserMoney coins, kGameplayId id) const;
     std::int64_t experienceOnPlayBonusGame(int count) const;
+    // What the experience symbols of one spin can give at the most, at the player's level and without a deal.
+    std::int64_t largestExperienceOfASpin() const;
 
     // The base values are settings, and outlast a reset.
     int bonusgameGetBaseCoinsValue(kBonusGameId id) const;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/AppMain.h"
 #include "core/Drive.h"
+#include "core/Saturate.h"
 #include "core/UserStoreManager.h"
 
 namespace {
@@ -72,7 +74,7 @@ void SpellbookManager::setSpinInFlight(const LeftSpin& spin) {
 }
 
 void SpellbookManager::addFreeSpinsInFlight(int count) {
-    inFlight.freeSpinsWon += count;
+    inFlight.freeSpinsWon = saturatingAdd(inFlight.freeSpinsWon, count);
     storeFreeSpins();
 }
 
@@ -82,19 +84,36 @@ SpellbookManager::FreeSpins SpellbookManager::settled(FreeSpins run, const LeftS
     if (spin.isFreeSpin && !spin.isCounted) run.count = std::max(run.count - 1, 0);
     if (spin.freeSpinsWon > 0) {
         if (run.count <= 0) run.wins = UserMoney::ZERO;
-        run.count += spin.freeSpinsWon;
+        run.count = saturatingAdd(run.count, spin.freeSpinsWon);
         run.multiplier = spin.multiplier;
     }
     if (spin.isFreeSpin) run.wins += spin.win;
     return run;
 }
 
+// What the settings hold out of range is brought into it, and said so. A count of none ends the run, whatever else is
+// kept with it.
 SpellbookManager::FreeSpins SpellbookManager::loadFreeSpins(kGameplayId machine) {
     tarvol::Drive& drive = tarvol::Drive::shared();
     const FreeSpinsKeys keys(machine);
-    return {.count = drive.getInt(keys.count, 0),
-            .multiplier = drive.getInt(keys.multiplier, 1),
-            .wins = drive.getInt64(keys.winsKey(), 0)};
+    FreeSpins run{.count = drive.getInt(keys.count, 0),
+                  .multiplier = drive.getInt(keys.multiplier, 1),
+                  .wins = drive.getInt64(keys.winsKey(), 0)};
+    const auto warn = [machine](const std::string& what) {
+        AppMain::WARNING("SpellbookManager::loadFreeSpins",
+                         "the kept " + what + " of machine " + std::to_string(machine) + " is out of its range");
+    };
+    if (run.count < 0) warn("free spins count " + std::to_string(run.count));
+    if (run.count <= 0) return {};
+    if (run.multiplier < 1 || run.multiplier > kMaxFreeSpinsMultiplier) {
+        warn("free spins multiplier " + std::to_string(run.multiplier));
+        run.multiplier = std::clamp(run.multiplier, 1, kMaxFreeSpinsMultiplier);
+    }
+    if (run.wins < UserMoney::ZERO) {
+        warn("free spins wins " + std::to_string(run.wins.value));
+        run.wins = UserMoney::ZERO;
+    }
+    return run;
 }
 
 void SpellbookManager::storeFreeSpins(kGameplayId machine, const FreeSpins& run) {
@@ -112,7 +131,7 @@ void SpellbookManager::storeFreeSpins() const {
 
 void SpellbookManager::incFreeSpinsCount(int count) {
     if (freeSpinsCount <= 0) freeSpinsWins = UserMoney::ZERO;
-    freeSpinsCount += count;
+    freeSpinsCount = saturatingAdd(freeSpinsCount, count);
     storeFreeSpins();
 }
 
@@ -172,7 +191,7 @@ int SpellbookManager::getBoostScaleRate() const {
     switch (boostActiveType) {
         case kBoostType2x: return 2;
         case kBoostType3x: return 3;
-        case kBoostType5x: return 5;
+        case kBoostType5x: return kLargestBoostScaleRate;
         default: return 1;
     }
 }

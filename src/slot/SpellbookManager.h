@@ -10,6 +10,7 @@
 class SpellbookManager {
 public:
     static constexpr int kMaxFreeSpinsMultiplier = 5;
+    static constexpr int kLargestBoostScaleRate = 5; // of the 5x boost
 
     // How a spin whose show has not run to its end changes the free spins of its machine.
     struct LeftSpin {

@@ -173,7 +173,7 @@ TEST_F(SyncCalls, AnAnswerDropsItsRequestInTheSaveThatCreditsTheGrant) {
     bool wasKeptAsCredited = false;
     sync.syncTransactionConfirmPiggy("t", [&](bool success, const UserCurrency& rewards) {
         wasKeptAsCredited = isKept();
-        if (success) wallet().owe(rewards);
+        if (success) wallet().owe(kOwedByRewardQueue, rewards);
     });
     ASSERT_TRUE(isKept());
     const int savesBefore = engine.store->flushes;

@@ -51,6 +51,7 @@ bool isNamed(const Node& node, const std::string& name) {
 } // namespace
 
 Game::Game(const GameSetup& setup) : online(setup.online), showsPopups(setup.showsPopups) {
+    for (const std::string& warning : setup.expectedWarnings) expectWarnings(warning);
     if (const auto error = BuildSettings::load(kDefaultSettings)) throw std::runtime_error(*error);
     const auto files = std::make_shared<Files>(kDefaultAssets, data.path());
     if (!files->exists(kAssetsMark)) throw std::runtime_error(kNoAssets);

@@ -33,9 +33,10 @@ struct GameSetup {
     bool skipsLoader = true;
     bool showsPopups = false; // those that open by themselves: the daily board, the lobby's deal, the rate prompt
     Size frame{1280, 720};
-    std::shared_ptr<Display> display = {}; // in place of the headless one
-    std::shared_ptr<Store> store = {};     // likewise
-    std::string backendDatabase = {};      // a file, for a backend that outlives the game; else in memory
+    std::shared_ptr<Display> display = {};          // in place of the headless one
+    std::shared_ptr<Store> store = {};              // likewise
+    std::string backendDatabase = {};               // a file, for a backend that outlives the game; else in memory
+    std::vector<std::string> expectedWarnings = {}; // from the start on, as `Game::expectWarnings` lets them pass
 };
 
 // The whole game with its real package, on headless drivers, against the desktop host and a local backend in this

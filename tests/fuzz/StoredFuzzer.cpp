@@ -1,0 +1,101 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/CfgGameplay.h"
+#include "core/Json.h"
+#include "core/Saturate.h"
+#include "core/UserStoreManager.h"
+#include "engine/headless/MemoryStore.h"
+#include "fuzz/JsonMutator.h"
+#include "support/Game.h"
+
+extern "C" std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t maxSize);
+
+namespace {
+
+constexpr const char* kPrefix = "jrw:";
+constexpr const char* kCoinsLow = "Plexora:coins";
+constexpr const char* kCoinsHigh = "Plexora:coinsH";
+constexpr int kSpins = 3;
+constexpr double kSecondsOfASpin = 6;
+// Far above what three spins at the first level and the kept games in their ranges can pay, and far below what a value
+// taken as it was stored gives.
+constexpr std::int64_t kMostCoinsFromAStart = 1'000'000'000;
+
+// The settings as the input names them: a number as an int setting, anything else as the text of a setting.
+std::shared_ptr<MemoryStore> storeOf(const rapidjson::Value& settings) {
+    const auto store = std::make_shared<MemoryStore>();
+    if (!settings.IsObject()) return store;
+    for (const auto& member : settings.GetObject()) {
+        const std::string key = kPrefix + std::string(member.name.GetString(), member.name.GetStringLength());
+        if (member.value.IsInt()) {
+            store->setInt(key, member.value.GetInt());
+        } else if (member.value.IsString()) {
+            store->setString(key, {member.value.GetString(), member.value.GetStringLength()});
+        } else {
+            store->setString(key, HelperJSON::write(member.value));
+        }
+    }
+    return store;
+}
+
+// The coins that the settings hold with their owed part, as a new player's if they hold none.
+std::int64_t storedCoins(const MemoryStore& store) {
+    const int low = store.getInt(kPrefix + std::string(kCoinsLow), CfgGameplay::UserDefaultCoinsAmount_Low());
+    const std::int64_t high = store.getInt(kPrefix + std::string(kCoinsHigh), 0);
+    return high << 32 | static_cast<std::uint32_t>(low);
+}
+
+// Starts a game on the settings, goes to a machine and spins. Whatever they hold, nothing crashes or hangs, and the
+// coins grow by no more than the spins and the kept games could pay.
+void play(const std::string& input) {
+    const rapidjson::Document settings = HelperJSON::parse(input);
+    const std::shared_ptr<MemoryStore> store = storeOf(settings);
+    const std::int64_t most = saturatingAdd(storedCoins(*store), kMostCoinsFromAStart);
+    Game game{{.level = 1, .store = store, .expectedWarnings = {""}}}; // every warning passes
+    game.openMachine(kGameplayQuenvath);
+    for (int spin = 0; spin < kSpins; ++spin) {
+        if (game.shows("btn-spin.png")) game.tap("btn-spin.png");
+        game.wait(kSecondsOfASpin);
+    }
+    const UserStoreManager& wallet = UserStoreManager::manager();
+    const std::int64_t after = saturatingAdd(wallet.getCoinsAmount().value, wallet.getCoinsOwed().value);
+    if (after > most) {
+        std::fprintf(stderr, "the coins grew from nothing: %lld, more than %lld\n", static_cast<long long>(after),
+                     static_cast<long long>(most));
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    const std::optional<std::string> text = mutateJson({data, size}, seed);
+    if (!text || text->size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+    return text->copy(data, maxSize);
+}
+
+// A process can hold one game, and its singletons read the settings once: each input starts one of its own, which ends
+// without the exit handlers of the fuzzer's.
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    const std::string input(data, size);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            play(input);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::abort();
+    return 0;
+}
