@@ -1,5 +1,7 @@
 #include "support/Settle.h"
 
+#include <algorithm>
+
 #include "core/PlexoraBasicGateway.h"
 #include "scenes/SceneManager.h"
 #include "support/Wallet.h"
@@ -28,4 +30,16 @@ UserCurrency reportedPrizes(const Game& game, std::size_t from) {
     UserCurrency paid;
     for (std::size_t i = from; i < reports.size(); ++i) paid += reportedBonusPrize(reports[i]);
     return paid;
+}
+
+void HeardReports::hear(const Game& game) {
+    for (const Game::Fields& report : game.calls("a.bonusgame.complete")) {
+        const auto id = report.find("bz_rqid");
+        const std::string key = id == report.end() ? std::to_string(count) : id->second;
+        const auto isHeard = [&key](const char* heard) { return key == heard; };
+        if (std::any_of(ids, ids + std::min(count, kMost), isHeard)) continue;
+        if (count < kMost) key.copy(ids[count], kIdLength - 1);
+        ++count;
+        prizes += reportedBonusPrize(report);
+    }
 }

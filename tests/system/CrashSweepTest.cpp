@@ -61,11 +61,10 @@ struct Shared {
     int saves;                       // that have begun
     int decisionsAtSave[kMostSaves]; // as each began, from the first
     int savesAtDecision[kMostDecisions];
-    bool isPlaying;      // the flow has begun
-    bool isHeard;        // the backend has heard a request since then
-    int reports;         // over all the processes of a kill point
-    UserCurrency prizes; // what those reports paid
-    Outcome outcome;     // of the last process that settled
+    bool isPlaying;       // the flow has begun
+    bool isHeard;         // the backend has heard a request since then
+    HeardReports reports; // over all the processes of a kill point
+    Outcome outcome;      // of the last process that settled
 };
 
 // How a run of the flow goes.
@@ -271,16 +270,15 @@ void gift(Game& game, Script& script) {
     collectAll(game);
 }
 
-// The purchase is decided as the store answers that it is paid for.
+// The purchase is decided as the store reports that it is paid for: "SUCCESS" only says that the payment has begun.
 void piggyBank(Game& game, Script& script) {
     game.host->answer("payForProduct", "SUCCESS");
     openPiggyBank(game);
     game.tap("$2.99");
-    game.step();
-    script.decided();
     game.tap("ui-piggy/back.png");
     game.wait(2);
     StoreKitGateway::gateway().notifyPurchaseDidSuccessComplete();
+    script.decided();
     collectAll(game);
 }
 
@@ -347,24 +345,21 @@ struct CrashSweep : testing::TestWithParam<Flow> {
 
     // Each report of a bonus game is counted as the backend hears it, in whatever process.
     void hearReports(Game& game) const {
-        const int reportsBefore = shared->reports;
-        const UserCurrency prizesBefore = shared->prizes;
-        game.http->responder = [this, &game, reportsBefore, prizesBefore](const HttpRequest& request) {
+        game.http->responder = [this, &game](const HttpRequest& request) {
             const HttpResponse response = game.askBackend(request);
             shared->isHeard |= shared->isPlaying;
-            shared->reports = reportsBefore + static_cast<int>(game.calls("a.bonusgame.complete").size());
-            shared->prizes = prizesBefore + reportedPrizes(game);
+            shared->reports.hear(game);
             return std::optional{response};
         };
     }
 
     void measure(Game& game) const {
-        shared->outcome = {.wallet = shownWallet() - shared->prizes, .experience = experienceOf()};
+        shared->outcome = {.wallet = shownWallet() - shared->reports.prizes, .experience = experienceOf()};
         if (const auto machine = GetParam().freeSpinsOn) {
             game.openMachine(*machine);
             shared->outcome.freeSpins = SpellbookManager::manager().getFreeSpinsCount();
         }
-        shared->outcome.reports = shared->reports;
+        shared->outcome.reports = shared->reports.count;
     }
 
     void play(const Attempt& run, const std::string& name) const {

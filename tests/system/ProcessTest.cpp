@@ -61,8 +61,7 @@ struct Restart : testing::Test {
         std::atomic<Stage> stage;
         UserCurrency settled;
         std::pair<int, std::int64_t> settledExperience;
-        UserCurrency bonusPrizes; // reported since the flow began, by any of its processes
-        int bonusReports;
+        HeardReports reports;                    // since the flow began, by any of its processes
         int freeSpins;                           // left on the machine
         std::pair<int, std::int64_t> experience; // the level, and the experience inside it
     };
@@ -167,11 +166,6 @@ bool isBonusGame(Moment moment) {
 
 bool isFreeSpins(Moment moment) {
     return moment == kFreeSpinTurning || moment == kFreeSpinsAtTheirPopup;
-}
-
-void countBonusReports(const Game& game, UserCurrency& prizes, int& reports) {
-    prizes += reportedPrizes(game);
-    reports += static_cast<int>(game.calls("a.bonusgame.complete").size());
 }
 
 struct Background : Restart, testing::WithParamInterface<Moment> {
@@ -304,19 +298,18 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
             Game game{saved({.coins = 1'000'000, .gems = 50, .bonusPoints = 500, .level = 60}, file)};
             playTo(game, GetParam());
             after(game);
-            countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
-            shared->reopened = game.coins() - shared->bonusPrizes.coins.value;
-            shared->wallet = shownWallet() - shared->bonusPrizes;
+            shared->reports.hear(game);
+            shared->reopened = game.coins() - shared->reports.prizes.coins.value;
+            shared->wallet = shownWallet() - shared->reports.prizes;
             shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
             shared->experience = experienceOf();
         };
-        shared->bonusPrizes = {};
-        shared->bonusReports = 0;
+        shared->reports = {};
         return runInProcesses({{file, play}}, 1) ? shared->reopened : -1;
     }
 
     void expectOneBonusReport(const char* flow) const {
-        if (isBonusGame(GetParam())) EXPECT_EQ(shared->bonusReports, 1) << flow;
+        if (isBonusGame(GetParam())) EXPECT_EQ(shared->reports.count, 1) << flow;
     }
 };
 
@@ -341,15 +334,15 @@ TEST_P(Background, TheSavedWalletIsTheSettledOne) {
 
     run("ended.db", [this](Game& game) {
         game.enterBackground();
-        countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
+        shared->reports.hear(game);
         _exit(0); // as the system ends it, with nothing more written
     });
     const auto reopen = [this] {
         Game game{saved({.level = {}, .skipsLoader = false}, "ended.db")};
         game.wait(6);
-        countBonusReports(game, shared->bonusPrizes, shared->bonusReports);
-        shared->reopened = game.coins() - shared->bonusPrizes.coins.value;
-        shared->wallet = shownWallet() - shared->bonusPrizes;
+        shared->reports.hear(game);
+        shared->reopened = game.coins() - shared->reports.prizes.coins.value;
+        shared->wallet = shownWallet() - shared->reports.prizes;
         if (isFreeSpins(GetParam())) game.openMachine(kGameplayQuenvath);
         shared->freeSpins = SpellbookManager::manager().getFreeSpinsCount();
         shared->experience = experienceOf();
