@@ -8,6 +8,7 @@
 #include "app/AppMain.h"
 #include "core/Drive.h"
 #include "core/Saturate.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ std::int64_t PlexoraBasicGateway::takeLeftOverExperience(std::int64_t largest) {
     if (getLimitExperienceForLevel(getLevel()) == 0) return 0; // no gain could take it yet
     const std::int64_t experience = std::exchange(leftOverExperience(), 0);
     if (experience > 0) storeOwedExperience();
+    if (experience > 0) Log::info("The last run of the game owed experience, given now: " + std::to_string(experience));
     if (experience <= largest) return experience;
     warnOutOfRange("owed experience", experience);
     return std::max(largest, std::int64_t{0});

@@ -12,6 +12,7 @@
 #include "core/Drive.h"
 #include "core/HelperJSON.h"
 #include "core/Json.h"
+#include "engine/Log.h"
 #include "machines/Machines.h"
 #include "slot/BetsManager.h"
 #include "slot/RewardManager.h"
@@ -151,6 +152,9 @@ void KeptBonusGames::settleLeftOver(const std::function<void(const Game&)>& sett
         const Game game = leftOver.front();
         leftOver.erase(leftOver.begin());
         store(false);
+        Log::info("Settling a bonus game that the last run of the game left: game " + std::to_string(game.bonusGameId) +
+                  (game.pricePaid > 0 ? ", bought for " + std::to_string(game.pricePaid) + " bonus points"
+                                      : ", won on machine " + std::to_string(game.machine)));
         settle(game);
     }
 }
