@@ -1,6 +1,7 @@
 #include "fuzz/JsonMutator.h"
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/Json.h"
@@ -88,6 +89,8 @@ private:
 
 } // namespace
 
+extern "C" std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t maxSize);
+
 std::optional<std::string> mutateJson(const std::string& text, unsigned seed) {
     Document document = HelperJSON::parse(text);
     if (document.HasParseError()) return std::nullopt;
@@ -97,4 +100,10 @@ std::optional<std::string> mutateJson(const std::string& text, unsigned seed) {
     rapidjson::Writer writer(buffer);
     document.Accept(writer);
     return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+std::size_t mutateJsonInPlace(char* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    const std::optional<std::string> text = mutateJson({data, size}, seed);
+    if (!text || text->size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+    return text->copy(data, maxSize);
 }

@@ -21,8 +21,6 @@
 #include "support/Game.h"
 #include "support/PlayedHost.h"
 
-extern "C" std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t maxSize);
-
 namespace {
 
 constexpr auto kPlainHandshake = R"({"initComplete": "success", "basecfg": {"dmnBase": "https://game"}})";
@@ -145,9 +143,7 @@ private:
 } // namespace
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t maxSize, unsigned seed) {
-    const std::optional<std::string> text = mutateJson({data, size}, seed);
-    if (!text || text->size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
-    return text->copy(data, maxSize);
+    return mutateJsonInPlace(data, size, maxSize, seed);
 }
 
 // Whatever a reply holds, the screens draw it and take taps, and no download leaves the data folder.

@@ -13,8 +13,6 @@
 #include "fuzz/JsonMutator.h"
 #include "support/Game.h"
 
-extern "C" std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t maxSize);
-
 namespace {
 
 constexpr const char* kPrefix = "jrw:";
@@ -74,9 +72,7 @@ void play(const std::string& input) {
 } // namespace
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t maxSize, unsigned seed) {
-    const std::optional<std::string> text = mutateJson({data, size}, seed);
-    if (!text || text->size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
-    return text->copy(data, maxSize);
+    return mutateJsonInPlace(data, size, maxSize, seed);
 }
 
 // A process can hold one game, and its singletons read the settings once: each input starts one of its own, which ends

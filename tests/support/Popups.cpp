@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/CfgGameplay.h"
 #include "economy/DealsManager.h"
+#include "platform/StoreKitGateway.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/RewardScene.h"
 #include "support/PlayedHost.h"
@@ -12,6 +13,15 @@ void openPiggyBank(Game& game) {
     game.waitUntil("the piggy bank's turn", [&] { return button.opacity() == 255; });
     game.tap(button);
     game.wait(2);
+}
+
+void buyPiggyBank(Game& game) {
+    game.host->answer("payForProduct", "SUCCESS");
+    openPiggyBank(game);
+    game.tap("$2.99");
+    game.tap("ui-piggy/back.png");
+    game.wait(2);
+    StoreKitGateway::gateway().notifyPurchaseDidSuccessComplete();
 }
 
 void showAnotherHouseGame(Game& game) {

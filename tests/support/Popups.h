@@ -10,6 +10,10 @@ void openUnlockBox(Game& game, kGameplayId machine);
 // Has another of the house's games installed, and scrolls the lobby to its icon.
 void showAnotherHouseGame(Game& game);
 
+// Buys the piggy bank, leaves its dialog, and has the store report the payment: what the store says at once,
+// "SUCCESS", only starts it.
+void buyPiggyBank(Game& game);
+
 // Waits for the reward scene and collects all that it presents.
 void collectRewardScene(Game& game);
 

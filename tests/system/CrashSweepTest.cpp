@@ -15,7 +15,6 @@
 #include "core/UserStoreManager.h"
 #include "engine/headless/ScriptedHttp.h"
 #include "minigames/BonusGamePlayScene.h"
-#include "platform/StoreKitGateway.h"
 #include "scenes/SceneManager.h"
 #include "slot/JackpotSimpleManager.h"
 #include "slot/SpellbookManager.h"
@@ -270,14 +269,9 @@ void gift(Game& game, Script& script) {
     collectAll(game);
 }
 
-// The purchase is decided as the store reports that it is paid for: "SUCCESS" only says that the payment has begun.
+// The purchase is decided as the store reports that it is paid for.
 void piggyBank(Game& game, Script& script) {
-    game.host->answer("payForProduct", "SUCCESS");
-    openPiggyBank(game);
-    game.tap("$2.99");
-    game.tap("ui-piggy/back.png");
-    game.wait(2);
-    StoreKitGateway::gateway().notifyPurchaseDidSuccessComplete();
+    buyPiggyBank(game);
     script.decided();
     collectAll(game);
 }

@@ -12,7 +12,6 @@
 #include "engine/headless/ScriptedHttp.h"
 #include "gameview/FlyObjects.h"
 #include "minigames/BonusGamePlayScene.h"
-#include "platform/StoreKitGateway.h"
 #include "scenes/SceneManager.h"
 #include "slot/JackpotSimpleManager.h"
 #include "slot/SpellbookManager.h"
@@ -407,12 +406,7 @@ struct Carried : Restart, testing::WithParamInterface<Carry> {
 
     static void playTo(Game& game, const Carry& carry) {
         if (carry.isPiggyBank) {
-            game.host->answer("payForProduct", "SUCCESS");
-            openPiggyBank(game);
-            game.tap("$2.99");
-            game.tap("ui-piggy/back.png");
-            game.wait(2);
-            StoreKitGateway::gateway().notifyPurchaseDidSuccessComplete();
+            buyPiggyBank(game);
         } else {
             SceneManager::manager().runSceneReward(kGift);
         }
