@@ -148,10 +148,12 @@ void KeptBonusGames::forget(int id) {
 // both: a process that ends in between neither loses it nor settles it again.
 void KeptBonusGames::settleLeftOver(const std::function<void(const Game&)>& settle) {
     while (!leftOver.empty()) {
-        const Game game = leftOver.front();
-        leftOver.erase(leftOver.begin());
-        store(false);
-        settle(game);
+        tarvol::Drive::shared().saveTogether([&] {
+            const Game game = leftOver.front();
+            leftOver.erase(leftOver.begin());
+            store(false);
+            settle(game);
+        });
     }
 }
 

@@ -209,12 +209,17 @@ void freeSpinPlayed(Game& game, Script& script) {
     machine.playOut();
 }
 
-// A game is bought in the lobby of bonus games. False if the flow stops there: a game that is left before its end
-// gives its price back.
-bool buyGame(Game& game, Script& script) {
+// A game is bought in the lobby of bonus games; its price is gone as the tap returns.
+void tapToBuy(Game& game) {
     game.tap("btn-bonus-games.png");
     game.wait(1);
     game.tap("bonusgameicons/wheel-of-fortune.png");
+}
+
+// A game is bought, and opens. False if the flow stops at the purchase: the player leaves, and the game is played out
+// unseen all the same.
+bool buyGame(Game& game, Script& script) {
+    tapToBuy(game);
     if (!script.decided()) return false;
     game.waitForScene<BonusGamePlayScene>(5);
     game.wait(2);
@@ -225,6 +230,13 @@ void boughtGameLeft(Game& game, Script& script) {
     if (!buyGame(game, script)) return;
     tapInBonusGame(game);
     game.wait(0.3);
+    SceneManager::manager().runSceneMainMenu();
+}
+
+// Left before the game opens, and so by the lobby's list, though not by its button, which would give the game back.
+void boughtGameLeftInTheLobby(Game& game, Script& script) {
+    tapToBuy(game);
+    script.decided();
     SceneManager::manager().runSceneMainMenu();
 }
 
@@ -298,6 +310,7 @@ const Flow kFlows[] = {
     {.name = "FreeSpinsWon", .play = freeSpinsWon, .freeSpinsOn = kGameplayQuenvath},
     {.name = "FreeSpinPlayed", .play = freeSpinPlayed, .freeSpinsOn = kGameplayQuenvath},
     {.name = "BoughtGameLeft", .play = boughtGameLeft},
+    {.name = "BoughtGameLeftInTheLobby", .play = boughtGameLeftInTheLobby},
     {.name = "BoughtGamePlayedOut", .play = boughtGamePlayedOut},
     {.name = "WonBonusGame", .play = wonBonusGame},
     {.name = "WonJackpot", .play = wonJackpot},
