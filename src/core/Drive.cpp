@@ -107,10 +107,17 @@ void Drive::saveLowLevelDataNow() {
 }
 
 void Drive::saveLowLevelDataWithDelay() {
+    if (heldSaves > 0) return;
     // In the background no timer runs.
     if (!saveNode || !Engine::director().isAnimating()) return saveLowLevelDataNow();
     saveNode->stopActions();
     saveNode->after(kSecondsToSettle, [this] { saveLowLevelDataNow(); });
+}
+
+void Drive::saveTogether(const std::function<void()>& writes) {
+    ++heldSaves;
+    writes();
+    if (--heldSaves == 0 && isDirty) saveLowLevelDataWithDelay();
 }
 
 void Drive::bindActiveScene(Node* scene) {

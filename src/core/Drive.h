@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -47,6 +48,10 @@ public:
 
     void saveLowLevelDataNow();
     void saveLowLevelDataWithDelay();
+    // Runs `writes`, whose saves wait for their end and are then made as those of one write: what they change in
+    // several settings reaches the disk in one piece, even while no scene is bound, as while one is replaced. A save
+    // that they ask for at once still goes at once, with all that is pending.
+    void saveTogether(const std::function<void()>& writes);
     void saveVerbose() { saveLowLevelDataNow(); }
 
     // The bound scene carries the flush timer. Unbinding flushes; a scene that is not the bound one can't unbind.
@@ -63,6 +68,7 @@ private:
     const Node* activeScene = nullptr; // only ever compared
     Weak<Node> saveNode;
     bool isDirty = false;
+    int heldSaves = 0; // by the calls of `saveTogether` that are running
 };
 
 } // namespace tarvol

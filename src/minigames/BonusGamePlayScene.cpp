@@ -5,6 +5,7 @@
 #include "app/AppMain.h"
 #include "backend/AnalyticsManager.h"
 #include "backend/SyncManager.h"
+#include "core/Drive.h"
 #include "core/UserStoreManager.h"
 #include "engine/Sprite.h"
 #include "gameview/TopBarNode.h"
@@ -97,15 +98,18 @@ void BonusGamePlayScene::onEnter() {
 }
 
 // A game, won or bought, is the player's, and is played out unseen. Only a purchase that found no game to play is
-// given back.
+// given back. No scene is bound as the scene goes, so each write would be a save of its own: a process ended between
+// them would find the game kept and settle it again.
 void BonusGamePlayScene::onDiscard() {
     DummyScene::onDiscard();
     isGoing = true;
-    if (isPrizeDue && bonusGameNode) bonusGameNode->finishUnseen(this, machine);
-    if (isPrizeDue) refundBonusGame(pricePaid.bonusPoints, experienceGiven);
-    const UserCurrency prize = std::exchange(owed, {});
-    UserStoreManager::manager().payOwed(kOwedByBonusPrize, prize, prize);
-    KeptBonusGames::manager().forget(keptAs); // settled: given back, played out or never made
+    tarvol::Drive::shared().saveTogether([this] {
+        if (isPrizeDue && bonusGameNode) bonusGameNode->finishUnseen(this, machine);
+        if (isPrizeDue) refundBonusGame(pricePaid.bonusPoints, experienceGiven);
+        const UserCurrency prize = std::exchange(owed, {});
+        UserStoreManager::manager().payOwed(kOwedByBonusPrize, prize, prize);
+        KeptBonusGames::manager().forget(keptAs); // settled: given back, played out or never made
+    });
     Loader_unloadData();
 }
 
@@ -124,16 +128,18 @@ void BonusGamePlayScene::doUserRewardAndExit(const UserCurrency& reward, int exi
     const float barMultiplier = std::max(bar->getMultiplier(), static_cast<float>(multiplier));
     isPrizeDue = false;
     owed = BottomBarInBonusGameNode::applyMultiplier(reward, barMultiplier);
-    // In one move with the report, so that an ended process neither loses the prize nor plays the game again.
-    UserStoreManager::manager().owe(kOwedByBonusPrize, owed);
-    KeptBonusGames::manager().forget(std::exchange(keptAs, 0));
     if (!isGoing) {
         bar->finalizeGameAndCountRewards(reward,
                                          [this, exitCode](const UserCurrency& total) { onCounted(total, exitCode); });
     }
-    SyncManager::manager().syncBonusGameComplete(
-        bonusGameId, machine == nullptr, reward, static_cast<float>(multiplier), barMultiplier,
-        RewardManager::manager().bonusgameGetBaseCoinsValue(bonusGameId), pricePaid, exitCode, gameplayId);
+    // In one save with the report, so that an ended process neither loses the prize nor plays the game again.
+    tarvol::Drive::shared().saveTogether([&] {
+        UserStoreManager::manager().owe(kOwedByBonusPrize, owed);
+        KeptBonusGames::manager().forget(std::exchange(keptAs, 0));
+        SyncManager::manager().syncBonusGameComplete(
+            bonusGameId, machine == nullptr, reward, static_cast<float>(multiplier), barMultiplier,
+            RewardManager::manager().bonusgameGetBaseCoinsValue(bonusGameId), pricePaid, exitCode, gameplayId);
+    });
 }
 
 void BonusGamePlayScene::onCounted(const UserCurrency& total, int exitCode) {

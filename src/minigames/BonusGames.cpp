@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/SyncManager.h"
+#include "core/Drive.h"
 #include "minigames/BonusGameBrambloNode.h"
 #include "minigames/BonusGameDontascoNode.h"
 #include "minigames/BonusGameEventsProtocol.h"
@@ -92,16 +93,19 @@ void settleWonBonusGameUnseen(kBonusGameId id, int level, ModelLevel* machine) {
                                                  UserCurrency::ZERO, kBonusExitOrdinary, kGameplayUndefined);
 }
 
+// The lobby's list settles it as its scene goes, when no scene is bound and each write would be a save of its own.
 void settleBoughtBonusGameUnseen(kBonusGameId id, int price, int multiplier, const UserMoney& coinsSoFar, int keptAs) {
     const UserCurrency pricePaid{.bonusPoints = price};
     UserCurrency prize = playBonusGameUnseen(id, nullptr, pricePaid);
     prize.coins = std::max(prize.coins, coinsSoFar);
     const auto factor = static_cast<float>(multiplier);
-    settleReward(BottomBarInBonusGameNode::applyMultiplier(prize, factor));
-    KeptBonusGames::manager().forget(keptAs);
-    SyncManager::manager().syncBonusGameComplete(id, true, prize, factor, factor,
-                                                 RewardManager::manager().bonusgameGetBaseCoinsValue(id), pricePaid,
-                                                 kBonusExitOrdinary, kGameplayUndefined);
+    tarvol::Drive::shared().saveTogether([&] {
+        settleReward(BottomBarInBonusGameNode::applyMultiplier(prize, factor));
+        KeptBonusGames::manager().forget(keptAs);
+        SyncManager::manager().syncBonusGameComplete(id, true, prize, factor, factor,
+                                                     RewardManager::manager().bonusgameGetBaseCoinsValue(id), pricePaid,
+                                                     kBonusExitOrdinary, kGameplayUndefined);
+    });
 }
 
 void settleLeftOverBonusGames() {

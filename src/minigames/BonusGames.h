@@ -21,8 +21,8 @@ void settleWonBonusGameUnseen(kBonusGameId id, int level, ModelLevel* machine);
 
 // Settles unseen a game bought for `price` bonus points that never came to its end, as its scene would have: it is
 // played out from its start, paying no fewer coins than the `coinsSoFar` that the player saw it gather, and its prize,
-// multiplied by `multiplier`, is paid and reported. The price stays spent. A game kept as `keptAs` is forgotten in one
-// save with the payment, before the report goes.
+// multiplied by `multiplier`, is paid and reported. The price stays spent. A game kept as `keptAs` is forgotten in the
+// one save that holds the payment and the report, even where no scene is bound.
 void settleBoughtBonusGameUnseen(kBonusGameId id, int price, int multiplier, const UserMoney& coinsSoFar,
                                  int keptAs = 0);
 

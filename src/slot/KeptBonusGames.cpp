@@ -149,13 +149,16 @@ void KeptBonusGames::forget(int id) {
 // both: a process that ends in between neither loses it nor settles it again.
 void KeptBonusGames::settleLeftOver(const std::function<void(const Game&)>& settle) {
     while (!leftOver.empty()) {
-        const Game game = leftOver.front();
-        leftOver.erase(leftOver.begin());
-        store(false);
-        Log::info("Settling a bonus game that the last run of the game left: game " + std::to_string(game.bonusGameId) +
-                  (game.pricePaid > 0 ? ", bought for " + std::to_string(game.pricePaid) + " bonus points"
-                                      : ", won on machine " + std::to_string(game.machine)));
-        settle(game);
+        tarvol::Drive::shared().saveTogether([&] {
+            const Game game = leftOver.front();
+            leftOver.erase(leftOver.begin());
+            store(false);
+            Log::info("Settling a bonus game that the last run of the game left: game " +
+                      std::to_string(game.bonusGameId) +
+                      (game.pricePaid > 0 ? ", bought for " + std::to_string(game.pricePaid) + " bonus points"
+                                          : ", won on machine " + std::to_string(game.machine)));
+            settle(game);
+        });
     }
 }
 

@@ -107,6 +107,9 @@ struct Flow {
     GameSetup setup = {.coins = 1'000'000, .gems = 50, .bonusPoints = 500, .level = 60};
     std::optional<kGameplayId> freeSpinsOn = {};
     int lastBoosts3x = -1; // of the wallet before the flow begins, if not the new player's
+    // By its rule, once the first input has bought it: wherever it stops then, and whenever it is killed after the
+    // input's own save of the purchase.
+    bool isPlayedOutOnceBought = false;
 };
 
 constexpr const char* kColour = "btn-red.png"; // the seed's first card is red, and its second black
@@ -208,12 +211,17 @@ void freeSpinPlayed(Game& game, Script& script) {
     machine.playOut();
 }
 
-// A game is bought in the lobby of bonus games. False if the flow stops there: a game that is left before its end
-// gives its price back.
-bool buyGame(Game& game, Script& script) {
+// A game is bought in the lobby of bonus games; its price is gone as the tap returns.
+void tapToBuy(Game& game) {
     game.tap("btn-bonus-games.png");
     game.wait(1);
     game.tap("bonusgameicons/wheel-of-fortune.png");
+}
+
+// A game is bought, and opens. False if the flow stops at the purchase: the player leaves, and the game is played out
+// unseen all the same.
+bool buyGame(Game& game, Script& script) {
+    tapToBuy(game);
     if (!script.decided()) return false;
     game.waitForScene<BonusGamePlayScene>(5);
     game.wait(2);
@@ -224,6 +232,13 @@ void boughtGameLeft(Game& game, Script& script) {
     if (!buyGame(game, script)) return;
     tapInBonusGame(game);
     game.wait(0.3);
+    SceneManager::manager().runSceneMainMenu();
+}
+
+// Left before the game opens, and so by the lobby's list, though not by its button, which would give the game back.
+void boughtGameLeftInTheLobby(Game& game, Script& script) {
+    tapToBuy(game);
+    script.decided();
     SceneManager::manager().runSceneMainMenu();
 }
 
@@ -291,8 +306,9 @@ const Flow kFlows[] = {
     {.name = "DoubleUpOfTwoRounds", .play = doubleUpOfTwoRounds},
     {.name = "FreeSpinsWon", .play = freeSpinsWon, .freeSpinsOn = kGameplayQuenvath},
     {.name = "FreeSpinPlayed", .play = freeSpinPlayed, .freeSpinsOn = kGameplayQuenvath},
-    {.name = "BoughtGameLeft", .play = boughtGameLeft},
-    {.name = "BoughtGamePlayedOut", .play = boughtGamePlayedOut},
+    {.name = "BoughtGameLeft", .play = boughtGameLeft, .isPlayedOutOnceBought = true},
+    {.name = "BoughtGameLeftInTheLobby", .play = boughtGameLeftInTheLobby, .isPlayedOutOnceBought = true},
+    {.name = "BoughtGamePlayedOut", .play = boughtGamePlayedOut, .isPlayedOutOnceBought = true},
     {.name = "WonBonusGame", .play = wonBonusGame},
     {.name = "WonJackpot", .play = wonJackpot},
     {.name = "Gift", .play = gift, .setup = kEmptyWallet},
@@ -421,6 +437,11 @@ TEST_P(CrashSweep, EachKillReopensWithWhatWasDecided) {
     for (int decision = 0; decision <= decisions; ++decision) {
         decided.push_back(finished({.kind = Attempt::kStopped, .at = decision}, "stopped-" + std::to_string(decision)));
     }
+    if (GetParam().isPlayedOutOnceBought) {
+        for (int decision = 1; decision <= decisions; ++decision) {
+            EXPECT_EQ(describe(decided[decision]), describe(playedOut)) << "stopped after deciding input " << decision;
+        }
+    }
     decided.push_back(playedOut);
     const auto describeDecided = [&] {
         std::string text;
@@ -470,6 +491,9 @@ TEST_P(CrashSweep, EachKillReopensWithWhatWasDecided) {
             least = most = point.run.at;
         } else if (point.savesDone > 0) {
             least = static_cast<std::size_t>(shared->decisionsAtSave[point.savesDone]);
+        }
+        if (GetParam().isPlayedOutOnceBought && point.savesDone > 0 && point.savesDone >= savesAtDecision[1]) {
+            least = std::max<std::size_t>(least, 1);
         }
         if (decisionsMade >= decisions && point.run.kind != Attempt::kKilledAfterDecision) most = decided.size() - 1;
 
