@@ -109,7 +109,10 @@ void Drive::saveLowLevelDataNow() {
 void Drive::saveLowLevelDataWithDelay() {
     if (heldSaves > 0) return;
     // In the background no timer runs.
-    if (!saveNode || !Engine::director().isAnimating()) return saveLowLevelDataNow();
+    if (!Engine::director().isAnimating()) return saveLowLevelDataNow();
+    // Between two scenes, as one goes and settles what it holds, all that the step writes is saved together at the
+    // next: a hand-over from one setting to another is never split.
+    if (!saveNode) return Engine::director().post([this] { saveLowLevelDataNow(); });
     saveNode->stopActions();
     saveNode->after(kSecondsToSettle, [this] { saveLowLevelDataNow(); });
 }

@@ -10,7 +10,8 @@
 namespace tarvol {
 
 // The game's one way to its stored settings. It prefixes the keys, caches what it reads, writes only what has changed
-// and flushes once the writes have settled: a second after the last, or at once while no scene is bound.
+// and flushes once the writes have settled: a second after the last, at the next step while no scene is bound, or at
+// once in the background.
 //
 // The fallback of a key's first read is cached like a stored value, so that of a later read is ignored.
 class Drive {

@@ -164,6 +164,9 @@ private:
     void keepWonGames();
     // The id of the front special's game, which is kept no longer by this view.
     int takeFrontKeptGame();
+    // Each goes from the settings in the save that reports it, so that an ended process neither loses it nor pays it
+    // twice.
+    void forgetFirstKeptGame(kSpecialWinAction action);
     void forgetKeptGames(kSpecialWinAction action);
     static void presentFreeSpinsWinsIfRequired();
     bool specialActionFreeSpinsDidComplete(RewardNotificationNode* popup, const RewardResultStruct& result);

@@ -261,7 +261,10 @@ void SlotMachineNode::settleUnopenedJackpots() {
     const auto owed = std::count_if(unopened, specials.end(), isJackpot);
     specials.erase(std::remove_if(unopened, specials.end(), isJackpot), specials.end());
 
-    for (auto jackpot = owed; jackpot > 0; --jackpot) settleWonBonusGameUnseen(kBonusGameJackpot, 1, model);
+    for (auto jackpot = owed; jackpot > 0; --jackpot) {
+        forgetFirstKeptGame(kSpecialWinActionJackpot); // saved with the report, which goes at once
+        settleWonBonusGameUnseen(kBonusGameJackpot, 1, model);
+    }
     forgetKeptGames(kSpecialWinActionJackpot);
 }
 
@@ -282,6 +285,7 @@ void SlotMachineNode::settleUnopenedBonusGames() {
     if (popupHoldsPoints) front = FrontSpecial::kCelebrating; // its special has left the record
 
     for (const SlotWinSpecialStruct& special : owed) {
+        forgetFirstKeptGame(kSpecialWinActionBonusGame); // saved with the report, which goes at once
         if (!popupHoldsPoints || &special != &owed.front()) settleReward({.bonusPoints = special.rule.parameter});
         settleWonBonusGameUnseen(model->logic_bonusGameId, special.rule.value, model);
     }
@@ -311,6 +315,13 @@ int SlotMachineNode::takeFrontKeptGame() {
     const int id = keptGames.front().id;
     keptGames.erase(keptGames.begin());
     return id;
+}
+
+void SlotMachineNode::forgetFirstKeptGame(kSpecialWinAction action) {
+    const auto first = std::ranges::find(keptGames, action, &KeptGame::action);
+    if (first == keptGames.end()) return;
+    KeptBonusGames::manager().forget(first->id);
+    keptGames.erase(first);
 }
 
 void SlotMachineNode::forgetKeptGames(kSpecialWinAction action) {

@@ -19,7 +19,17 @@ TEST_F(Settings, KeepTheFirstFallbackAndWriteOnlyChanges) {
     drive.setString("s", "a");
     drive.setString("s", "a");
     drive.setFloat("f", 0);
+    EXPECT_EQ(store->flushes, 0);
+    step(); // with no scene bound, what a step writes is saved together at the next
+    EXPECT_EQ(store->flushes, 1);
+}
+
+TEST_F(Settings, FlushAtOnceInTheBackground) {
+    Engine::director().stopAnimation();
+    drive.setInt("n", 1);
+    drive.setInt("m", 1);
     EXPECT_EQ(store->flushes, 2);
+    Engine::director().startAnimation();
 }
 
 TEST_F(Settings, FlushASecondAfterTheLastWrite) {
@@ -47,6 +57,7 @@ TEST_F(Settings, FlushWhenTheirSceneGivesWayAndOutliveIt) {
 
     stage();
     drive.setInt("n", 3);
+    step();
     EXPECT_EQ(store->flushes, 2);
 }
 
@@ -54,6 +65,7 @@ TEST_F(Settings, SaveBothWordsOfAWideValueTogether) {
     for (const std::int64_t value : {std::int64_t{0x1'8000'0000}, std::int64_t{-2}, INT64_MAX, INT64_MIN}) {
         store->flushes = 0;
         drive.setInt64({"low", "high"}, value);
+        step();
         EXPECT_EQ(store->flushes, 1);
         EXPECT_EQ(drive.getInt64({"low", "high"}, 0), value);
     }
