@@ -13,6 +13,8 @@
 #include "backend/Seals.h"
 #include "common/Processes.h"
 #include "core/Helper.h"
+#include "core/UserStoreManager.h"
+#include "dialogs/MsgBoxNode.h"
 #include "economy/GiftManager.h"
 #include "engine/Files.h"
 #include "engine/drivers/SqliteStore.h"
@@ -33,6 +35,7 @@ constexpr double kFlowSeconds = 3;
 constexpr double kBackgroundSeconds = 1;
 constexpr double kSettleSeconds = 4;
 constexpr double kMoreThanASyncAfterAFailure = 20;
+constexpr double kSyncSeconds = 60;
 constexpr double kWheelSpinSeconds = 15; // from the tap on its button until its prize is presented
 
 constexpr const char* kClose = "ui-msgbox/button-close.png";
@@ -322,6 +325,41 @@ TEST(LostReplyUntilRestart, LeavesTheGiftsAsTheBackendHasThemNow) {
 
     settle(game, kSettleSeconds);
     EXPECT_EQ(shownWallet(), kStart + flow.gain);
+}
+
+// A collect whose reply is lost belongs to the player who asked: it is not sent while the device plays as a guest after
+// a logout, and goes once the account's player is back, who is granted it once.
+TEST(LostReplyOfAPlayerWhoLeft, WaitsForThePlayerToBeBack) {
+    const Flow& flow = kFlows[1];
+    ASSERT_STREQ(flow.name, "CoinsGift");
+    Disk disk;
+    Game game(disk.setup(flow, true));
+    logIn(game);
+    game.tap(kClose);
+    const std::string player = UserStoreManager::manager().getGlobalUserId();
+    loseFirstReply(game, flow);
+    flow.play(game);
+    game.wait(kFlowSeconds);
+    settle(game, kSettleSeconds);
+    game.tap(kClose);
+
+    openBox(game, "a.profile:me:settings");
+    game.tap("LOG OUT");
+    game.waitUntil("the lobby", [] { return !MsgBoxNode::isShowingNow(); });
+    ASSERT_NE(UserStoreManager::manager().getGlobalUserId(), player);
+    settle(game, kMoreThanASyncAfterAFailure + kSyncSeconds);
+    game.spendInBackground(kBackgroundSeconds);
+    settle(game, kSettleSeconds);
+    EXPECT_EQ(game.calls(flow.action).size(), 1u);
+
+    openBox(game, "a.profile:me:friends");
+    game.tap("LOG IN");
+    game.waitUntil(
+        "the repeat", [&] { return game.calls(flow.action).size() == 2; }, kSyncSeconds);
+    EXPECT_EQ(UserStoreManager::manager().getGlobalUserId(), player);
+    settle(game, kSettleSeconds);
+    EXPECT_EQ(shownWallet(), kStart + flow.gain);
+    EXPECT_EQ(disk.tally(flow.tally), 1);
 }
 
 std::vector<Row> rows() {
