@@ -46,6 +46,9 @@ public:
         return nullptr;
     }
 
+    // Opens the wheel of fortune for the daily spin that the backend has granted.
+    virtual void runSceneDailySpin() {}
+
     // What the wheel of fortune advertises.
     virtual void setWheelPromoParams(const std::string& /*platform*/, const std::string& /*link*/,
                                      const std::string& /*text*/) {}

@@ -213,6 +213,12 @@ void SyncManager::syncUserDesireCollectGift(GiftManager::kGiftType gift, StatusC
                                             const UserCurrency& due) {
     require(callback, __func__);
     const Form form = Form().add("gift_collect_code", gift);
+    if (gift == GiftManager::kGiftWheel) {
+        return askUntilAnswered("a.gift.collect", form, UnansweredRequests::kGrantSpin, {},
+                                [callback = std::move(callback)](const Value& response) {
+                                    callback(UnansweredRequests::grantsSpin(UnansweredRequests::kGrantSpin, response));
+                                });
+    }
     if (due.isEmpty()) return askForStatus("a.gift.collect", form, "giftCollectStatus", std::move(callback));
     askUntilAnswered(
         "a.gift.collect", form, UnansweredRequests::kGrantOnStatus, due,

@@ -63,7 +63,8 @@ public:
     void syncFacebookInvited(const std::string& inviteTag, const std::vector<std::string>& ids,
                              const std::vector<std::string>& names, StatusCallback callback);
 
-    // `due` is what the gift gives, for a repeat to credit. A gift that gives nothing to the wallet is not repeated.
+    // `due` is what the gift gives, for a repeat to credit. The wheel's gift gives a spin, which a repeat opens; any
+    // other that gives nothing to the wallet is not repeated.
     void syncUserDesireCollectGift(GiftManager::kGiftType gift, StatusCallback callback,
                                    const UserCurrency& due = UserCurrency::ZERO);
     void syncDoLevelUnlock(kGameplayId gameplayId, const UserMoney& priceCoins, int priceGems, int priceMoney,

@@ -56,8 +56,13 @@ UserCurrency UnansweredRequests::grantOf(kGrant grant, const Value& reply, const
             const bool isGoing = HelperJSON::getBool(page, "isRequireAutoDismiss");
             return isGoing ? UserCurrency::ZERO : HelperJSON::getCurrency(page, "doRewards");
         }
+        case kGrantSpin: return UserCurrency::ZERO;
     }
     return UserCurrency::ZERO;
+}
+
+bool UnansweredRequests::grantsSpin(kGrant grant, const Value& reply) {
+    return grant == kGrantSpin && HelperJSON::getString(reply, "giftCollectStatus") == "success";
 }
 
 void UnansweredRequests::send(const std::string& action, const std::string& params, kGrant grant,
@@ -103,6 +108,7 @@ void UnansweredRequests::repeat(bool isDueOnly) {
         post(entry, [entry, round](bool success, const Value& reply) {
             const UserCurrency granted = success ? grantOf(entry.grant, reply, entry.due) : UserCurrency::ZERO;
             if (!granted.isEmpty()) Screens::current().runSceneReward(granted);
+            if (success && grantsSpin(entry.grant, reply)) Screens::current().runSceneDailySpin();
             round->isAnswered |= success;
             if (--round->waiting == 0 && round->isAnswered) SyncManager::manager().syncStatesNow();
         });

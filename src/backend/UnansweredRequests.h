@@ -24,8 +24,9 @@
 //
 // Whoever asked hears the first reply that comes to the request it sent, and credits its grant as ever. When that
 // reply was lost, the caller heard failure, and the grant of the repeat's reply reaches the wallet through the screens
-// instead, as the dialog that asked may be long gone. Two sendings of one request may both be answered, as a disconnect
-// leaves a reply on its way while the repeat goes: only the first reply to come applies, its sections with its grant.
+// instead, as the dialog that asked may be long gone; so does a spin, which the screens open. Two sendings of one
+// request may both be answered, as a disconnect leaves a reply on its way while the repeat goes: only the first reply
+// to come applies, its sections with its grant.
 class UnansweredRequests {
 public:
     // How a reply tells what it grants.
@@ -35,6 +36,7 @@ public:
         kGrantTransaction = 2, // "transactionConfirm": "rewards", when its "status" is "success"
         kGrantTreasury = 3,    // "treasuryCollectReward"
         kGrantPage = 4,        // a message-box page's "doRewards", unless the page is to go at once
+        kGrantSpin = 5,        // a spin of the wheel of fortune, when "giftCollectStatus" is "success"
     };
 
     using Answer = std::function<void(bool success, const rapidjson::Value& reply)>;
@@ -58,6 +60,7 @@ public:
     void resendDue();
 
     static UserCurrency grantOf(kGrant grant, const rapidjson::Value& reply, const UserCurrency& due = {});
+    static bool grantsSpin(kGrant grant, const rapidjson::Value& reply);
 
 private:
     struct Entry {

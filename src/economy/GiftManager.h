@@ -39,7 +39,7 @@ public:
     UserCurrency getReward(kGiftType type);
 
     // Disarms the gift at once, so read its amount first. The callback hears whether the server agreed. A collect
-    // whose reply is lost is sent again, and the screens credit what its repeat grants.
+    // whose reply is lost is sent again, and the screens credit what its repeat grants, or open the wheel for its spin.
     void fixUserDesireCollectGift(kGiftType type, std::function<void(bool success)> callback);
 
 private:

@@ -3,6 +3,8 @@
 #include "dialogs/HelperAppRate.h"
 #include "dialogs/InAppNotificationNode.h"
 #include "dialogs/MsgBoxNode.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
 #include "gameview/TopBarNode.h"
 #include "minigames/BonusGameWheelOfFortuneNode.h"
 #include "scenes/DummyScene.h"
@@ -23,6 +25,15 @@ void GameScreens::runSceneDisconnect() {
 
 void GameScreens::runSceneReward(const UserCurrency& rewards) {
     SceneManager::manager().runSceneReward(rewards);
+}
+
+// The loader and the disconnect scene have not loaded what the wheel's scene shows, so the spin waits for a full scene
+// to be on stage.
+void GameScreens::runSceneDailySpin() {
+    Director& director = Engine::director();
+    const auto* scene = dynamic_cast<const DummyScene*>(director.runningScene());
+    if (!scene || scene->isLight() || !director.isSettled()) return director.post([this] { runSceneDailySpin(); });
+    SceneManager::manager().runSceneBonusGamePlay(kBonusGameWheelOfFortune, nullptr, 0, {});
 }
 
 Node* GameScreens::lockScene(Scene& scene, const std::string& loaderText, std::function<void()> onLocked) {

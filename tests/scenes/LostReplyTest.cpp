@@ -1,5 +1,9 @@
-// Each flow that the backend pays for, with its reply, and with its reply lost after the backend has acted: the game
-// asks again at the next sync, in a new process, or on a return from the background, and gets what was granted once.
+// Each flow that the backend pays for or must hear of, with its reply, and with its reply lost after the backend has
+// acted (or a report lost on its way): the game asks again at the next sync, in a new process, or on a return from the
+// background, and gets what was granted once.
+
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +12,9 @@
 #include "backend/Database.h"
 #include "backend/Seals.h"
 #include "common/Processes.h"
+#include "core/Helper.h"
+#include "core/UserStoreManager.h"
+#include "dialogs/MsgBoxNode.h"
 #include "economy/GiftManager.h"
 #include "engine/Files.h"
 #include "engine/drivers/SqliteStore.h"
@@ -28,8 +35,12 @@ constexpr double kFlowSeconds = 3;
 constexpr double kBackgroundSeconds = 1;
 constexpr double kSettleSeconds = 4;
 constexpr double kMoreThanASyncAfterAFailure = 20;
+constexpr double kSyncSeconds = 60;
+constexpr double kWheelSpinSeconds = 15; // from the tap on its button until its prize is presented
 
 constexpr const char* kClose = "ui-msgbox/button-close.png";
+constexpr const char* kWheelSpin = "wheel-of-fortune/button.png";
+constexpr const char* kReport = "a.bonusgame.complete";
 
 // The boosts are those of a new player.
 constexpr UserCurrency kStart{
@@ -108,6 +119,19 @@ void videoReward(Game& game) {
     game.waitUntil("the video", [&] { return !game.calls("a.transaction.confirm.rwvideo").empty(); });
 }
 
+// The lobby's daily spin, which opens the wheel of fortune once the backend has granted it.
+void wheelGift(Game& game) {
+    game.waitFor("SPIN   NOW");
+    game.tap("btn-wheel.png");
+}
+
+// Until the wheel has stopped and its prize, which has gone in a report, is presented.
+void wheelSpin(Game& game) {
+    wheelGift(game);
+    game.tap(game.waitFor(kWheelSpin));
+    game.waitFor("Collect");
+}
+
 struct Flow {
     const char* name;
     const char* action; // whose reply is lost: that of its first call, or of the first that carries `field`
@@ -116,6 +140,8 @@ struct Flow {
     const char* tally;    // the backend's count of what it has granted
     GameSetup setup = {}; // for the first process, and the player's package and level for each
     const char* field = nullptr;
+    int bonusGames = 0;          // that it plays, each reported once: their prizes add to its gain
+    bool isLostOnTheWay = false; // the request itself, before the backend has heard it
 };
 
 const Flow kFlows[] = {
@@ -133,6 +159,9 @@ const Flow kFlows[] = {
      "treasuries",
      {.package = "com.tarvol.velmaro", .skipsLoader = false}},
     {"Video", "a.transaction.confirm.rwvideo", videoReward, {.coins = 10'000}, "videos"},
+    {"WheelGift", "a.gift.collect", wheelGift, {}, "gift:505:collected", {}, nullptr, 1},
+    {"WheelReport", kReport, wheelSpin, {}, "bonusGames", {}, nullptr, 1},
+    {"WheelReportOnItsWay", kReport, wheelSpin, {}, "bonusGames", {}, nullptr, 1, true},
 };
 
 enum class Loss { kNone, kUntilNextSync, kUntilRestart, kUntilForeground };
@@ -147,7 +176,8 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.flow.name << kLosses[static_cast<int>(row.loss)];
 }
 
-// Both processes of a restart keep the player's settings and the backend's players in these disk.
+// Both processes of a restart keep the player's settings, the backend's players and the bonus games' reports that the
+// backend has heard in this disk.
 class Disk {
 public:
     GameSetup setup(const Flow& flow, bool isFirst) const {
@@ -173,7 +203,33 @@ public:
         players.run("UPDATE facts SET value = '0' WHERE name = ?", {fact});
     }
 
+    // Each under its id, so that a repeat is the same report.
+    void noteReports(const Game& game) const {
+        for (const Game::Fields& report : game.calls(kReport)) {
+            std::ofstream file(folder / (kReportFile + report.at("bz_rqid")));
+            for (const auto& [name, value] : report) file << name << '=' << value << '&';
+        }
+    }
+
+    // What the reports say that the bonus games gave.
+    UserCurrency reportedPrizes() const {
+        UserCurrency prizes;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+            if (!file.path().filename().string().starts_with(kReportFile)) continue;
+            Game::Fields report;
+            const std::string text = (std::ostringstream() << std::ifstream(file.path()).rdbuf()).str();
+            for (const std::string& field : tarvol::Helper::splitString(text, '&')) {
+                const std::size_t equals = field.find('=');
+                report[field.substr(0, equals)] = field.substr(equals + 1);
+            }
+            prizes += reportedBonusPrize(report);
+        }
+        return prizes;
+    }
+
 private:
+    static constexpr const char* kReportFile = "report-";
+
     TemporaryFolder folder;
 };
 
@@ -183,22 +239,24 @@ local::Form fieldsOf(const HttpRequest& request) {
     return body.has("pckd") ? local::Form(body.text("pckd")) : body;
 }
 
-// Withholds the reply of the flow's request, once the backend has acted on it.
+// Withholds the reply of the flow's request, once the backend has acted on it, or the request itself for a flow whose
+// request is lost on its way.
 void loseFirstReply(Game& game, const Flow& flow) {
     game.http->responder = [&game, &flow, isLost = false](const HttpRequest& request) mutable {
-        HttpResponse reply = game.askBackend(request);
         const bool isFlows = request.url.find("action=" + std::string(flow.action) + '&') != std::string::npos &&
                              (!flow.field || fieldsOf(request).has(flow.field));
-        if (isLost || !isFlows) return reply;
+        if (isLost || !isFlows) return game.askBackend(request);
         isLost = true;
+        if (!flow.isLostOnTheWay) game.askBackend(request);
         return HttpResponse{};
     };
 }
 
-// Closes an error and collects whatever reward comes.
+// Closes an error, spins a wheel that opens and collects whatever reward comes.
 void settle(Game& game, double seconds) {
     for (double waited = 0; waited < seconds; waited += 0.5) {
         if (Engine::director().isSettled() && game.shows("OK")) game.tap("OK");
+        if (Engine::director().isSettled() && game.shows(kWheelSpin)) game.tap(kWheelSpin);
         if (Engine::director().isSettled() && game.shows("Collect")) game.tap("Collect");
         game.wait(0.5);
     }
@@ -212,6 +270,7 @@ void playInAProcessThatEnds(const Disk& disk, const Flow& flow) {
                                                 loseFirstReply(first, flow);
                                                 flow.play(first);
                                                 first.wait(kFlowSeconds);
+                                                disk.noteReports(first);
                                                 std::filesystem::remove_all(Engine::files().writablePath());
                                                 _exit(0);
                                             }}},
@@ -236,10 +295,12 @@ TEST_P(LostReply, IsGrantedOnceAndReachesTheWallet) {
         if (loss == Loss::kUntilNextSync) settle(*game, kMoreThanASyncAfterAFailure);
         if (loss == Loss::kUntilForeground) game->spendInBackground(kBackgroundSeconds);
     }
-    settle(*game, kSettleSeconds);
+    settle(*game, kSettleSeconds + flow.bonusGames * kWheelSpinSeconds);
 
-    EXPECT_EQ(shownWallet(), kStart + flow.gain);
+    disk.noteReports(*game);
+    EXPECT_EQ(shownWallet(), kStart + flow.gain + disk.reportedPrizes());
     EXPECT_EQ(disk.tally(flow.tally), 1);
+    EXPECT_EQ(disk.tally("bonusGames"), flow.bonusGames);
 }
 
 // The repeat's answer holds the gifts as they were when the backend first gave it. The player comes back once the daily
@@ -264,6 +325,41 @@ TEST(LostReplyUntilRestart, LeavesTheGiftsAsTheBackendHasThemNow) {
 
     settle(game, kSettleSeconds);
     EXPECT_EQ(shownWallet(), kStart + flow.gain);
+}
+
+// A collect whose reply is lost belongs to the player who asked: it is not sent while the device plays as a guest after
+// a logout, and goes once the account's player is back, who is granted it once.
+TEST(LostReplyOfAPlayerWhoLeft, WaitsForThePlayerToBeBack) {
+    const Flow& flow = kFlows[1];
+    ASSERT_STREQ(flow.name, "CoinsGift");
+    Disk disk;
+    Game game(disk.setup(flow, true));
+    logIn(game);
+    game.tap(kClose);
+    const std::string player = UserStoreManager::manager().getGlobalUserId();
+    loseFirstReply(game, flow);
+    flow.play(game);
+    game.wait(kFlowSeconds);
+    settle(game, kSettleSeconds);
+    game.tap(kClose);
+
+    openBox(game, "a.profile:me:settings");
+    game.tap("LOG OUT");
+    game.waitUntil("the lobby", [] { return !MsgBoxNode::isShowingNow(); });
+    ASSERT_NE(UserStoreManager::manager().getGlobalUserId(), player);
+    settle(game, kMoreThanASyncAfterAFailure + kSyncSeconds);
+    game.spendInBackground(kBackgroundSeconds);
+    settle(game, kSettleSeconds);
+    EXPECT_EQ(game.calls(flow.action).size(), 1u);
+
+    openBox(game, "a.profile:me:friends");
+    game.tap("LOG IN");
+    game.waitUntil(
+        "the repeat", [&] { return game.calls(flow.action).size() == 2; }, kSyncSeconds);
+    EXPECT_EQ(UserStoreManager::manager().getGlobalUserId(), player);
+    settle(game, kSettleSeconds);
+    EXPECT_EQ(shownWallet(), kStart + flow.gain);
+    EXPECT_EQ(disk.tally(flow.tally), 1);
 }
 
 std::vector<Row> rows() {

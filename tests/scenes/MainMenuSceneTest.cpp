@@ -282,17 +282,18 @@ TEST(DailyWheel, IsAskedForOnceAndThenCountsDown) {
     EXPECT_TRUE(std::ranges::any_of(game.texts(), [](const auto& text) { return text.starts_with("DAILY  SPIN\n"); }));
 }
 
-TEST(DailyWheel, IsReadyAgainAfterAFailedCollect) {
+// The collect goes again once the backend is in reach, and the spin that it grants opens by itself.
+TEST(DailyWheel, ACollectThatFailedOpensTheWheelWhenItGoesThrough) {
     Game game;
     game.waitFor("SPIN   NOW");
     game.setOnline(false);
     game.tap("btn-wheel.png");
     game.wait(1);
+    EXPECT_FALSE(game.find<BonusGameWheelOfFortuneNode>());
     game.setOnline(true);
 
-    game.waitFor("SPIN   NOW", 600);
-    game.tap("btn-wheel.png");
-    expectWheelOfFortune(game);
+    game.waitUntil("the wheel of fortune", [&] { return game.find<BonusGameWheelOfFortuneNode>(); });
+    EXPECT_EQ(game.calls("a.gift.collect").size(), 1u);
 }
 
 TEST(ExitAlert, OffersAFreeSpinToThePoorEvenWhenAnsweredLate) {

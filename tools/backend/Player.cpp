@@ -25,6 +25,11 @@ Player::Player(Database& database, std::string id) : database(database), playerI
     }
 }
 
+std::string Player::holderOf(const std::string& name, const std::string& value) const {
+    const auto rows = database.run("SELECT player FROM facts WHERE name = ? AND value = ? LIMIT 1", {name, value});
+    return rows.empty() ? "" : rows[0][0];
+}
+
 void Player::arrive(std::int64_t now, std::int64_t level) {
     if (!isKnown()) set("joinedAt", now);
     set("level", level);

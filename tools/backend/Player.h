@@ -20,6 +20,11 @@ public:
     Player(Database& database, std::string id);
 
     const std::string& id() const { return playerId; }
+    // Another player of this backend, known or new.
+    Player other(const std::string& id) const { return {database, id}; }
+    std::string unusedId(std::int64_t now) const { return unusedId(database, now); }
+    // Of some player who has the fact, or empty.
+    std::string holderOf(const std::string& name, const std::string& value) const;
     bool isKnown() const { return !facts.empty(); }
 
     // Notes a request, which may be the first of all or the first of its day.

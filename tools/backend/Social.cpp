@@ -8,6 +8,7 @@ namespace local::social {
 namespace {
 
 constexpr const char* kAccountFacts = "social:";
+constexpr const char* kTiedAccount = "account"; // outlasts a logout
 constexpr const char* kFriendFacts = "social:friend:";
 constexpr const char* kInviteFacts = "social:invited:";
 
@@ -48,15 +49,20 @@ Json login(Call& call) {
     const std::string account = call.form.text("fbUserId");
     if (account.empty()) return verdict("fbLoginStatus", false);
 
-    call.player.set("social:id", account);
-    call.player.set("social:name", call.form.text("fbUsername"));
-    call.player.count("logins");
-    return verdict("fbLoginStatus", true).with(userdataSection(call));
+    const std::string holder = call.player.holderOf(kTiedAccount, account);
+    Player owner = call.player.other(holder.empty() ? call.player.id() : holder);
+    const Call asOwner{call.origin, call.action, call.form, owner, call.content, call.now};
+    owner.set(kTiedAccount, account);
+    owner.set("social:id", account);
+    owner.set("social:name", call.form.text("fbUsername"));
+    owner.count("logins");
+    return verdict("fbLoginStatus", true).with(userdataSection(asOwner));
 }
 
 Json logout(Call& call) {
     call.player.forget(kAccountFacts);
-    return verdict("fbLogoutStatus", true);
+    const Json guest = Json::Object{{"guid:new", call.player.unusedId(call.now)}};
+    return verdict("fbLogoutStatus", true).with({{"userdata", guest}});
 }
 
 Json reportFriends(Call& call) {

@@ -3,7 +3,8 @@
 #include "Call.h"
 
 // Who the player is, and who else there is: the social network's login and friends, the profile and the leaderboards.
-// A login only gives the player a name; the id and the progress stay those of the device.
+// A login gives the player a name, and ties the account to them. A logout leaves the device to a new guest, and a login
+// to an account that is tied to another player takes the device back to that player.
 namespace local::social {
 
 Json userdataSection(const Call& call);

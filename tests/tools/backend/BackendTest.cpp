@@ -296,6 +296,16 @@ TEST_F(LocalBackend, ALoginNamesThePlayerUntilTheLogout) {
     EXPECT_EQ(call("a.sync")["userdata"], handshake["userdata"]);
 }
 
+TEST_F(LocalBackend, ALogoutLeavesANewGuestAndTheAccountsLoginTakesItsPlayerBack) {
+    const std::string player = id;
+    call("a.facebook.login", "fbUserId=7&fbUsername=Ann");
+    id = call("a.facebook.logout")["userdata"]["guid:new"].text();
+    ASSERT_NE(id, player);
+    post("a.init", envelope(""));
+    EXPECT_EQ(call("a.facebook.login", "fbUserId=8&fbUsername=Bo")["userdata"]["guid:new"], id);
+    EXPECT_EQ(call("a.facebook.login", "fbUserId=7&fbUsername=Ann")["userdata"]["guid:new"], player);
+}
+
 TEST_F(LocalBackend, ThePagesUseEveryWidgetAndActionAndStayInsideTheList) {
     std::set<std::int64_t> widgets;
     std::set<std::int64_t> actions;
