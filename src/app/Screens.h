@@ -46,8 +46,8 @@ public:
         return nullptr;
     }
 
-    // Opens the wheel of fortune for the daily spin that the backend has granted.
-    virtual void runSceneDailySpin() {}
+    // Opens the wheel of fortune for the daily spin that the backend has granted, kept as `keptAs` until it is played.
+    virtual void runSceneDailySpin(int /*keptAs*/) {}
 
     // What the wheel of fortune advertises.
     virtual void setWheelPromoParams(const std::string& /*platform*/, const std::string& /*link*/,

@@ -11,6 +11,7 @@
 #include "core/Drive.h"
 #include "core/Json.h"
 #include "core/UserStoreManager.h"
+#include "slot/KeptBonusGames.h"
 
 namespace {
 
@@ -108,7 +109,9 @@ void UnansweredRequests::repeat(bool isDueOnly) {
         post(entry, [entry, round](bool success, const Value& reply) {
             const UserCurrency granted = success ? grantOf(entry.grant, reply, entry.due) : UserCurrency::ZERO;
             if (!granted.isEmpty()) Screens::current().runSceneReward(granted);
-            if (success && grantsSpin(entry.grant, reply)) Screens::current().runSceneDailySpin();
+            if (success && grantsSpin(entry.grant, reply)) {
+                Screens::current().runSceneDailySpin(KeptBonusGames::manager().keepDailySpin());
+            }
             round->isAnswered |= success;
             if (--round->waiting == 0 && round->isAnswered) SyncManager::manager().syncStatesNow();
         });

@@ -17,6 +17,7 @@
 #include "gameview/HelperUI.h"
 #include "scenes/DummyScene.h"
 #include "scenes/SceneManager.h"
+#include "slot/KeptBonusGames.h"
 #include "widgets/BadgeCounterNode.h"
 #include "widgets/Pictures.h"
 #include "widgets/TextStyles.h"
@@ -212,7 +213,10 @@ void BottomBarInMainmenuNode::clickOnWheel() {
     // A spin that the backend has granted is played even if the player has left the lobby meanwhile.
     GiftManager::manager().fixUserDesireCollectGift(
         GiftManager::kGiftWheel, [bar = Weak<BottomBarInMainmenuNode>(this)](bool success) {
-            if (success) SceneManager::manager().runSceneBonusGamePlay(kBonusGameWheelOfFortune, nullptr, 0, {});
+            if (success) {
+                SceneManager::manager().runSceneBonusGamePlay(kBonusGameWheelOfFortune, nullptr, 0, {}, 0,
+                                                              KeptBonusGames::manager().keepDailySpin());
+            }
             if (bar) bar->startWheelTimer();
         });
 }

@@ -89,7 +89,7 @@ void settleWonBonusGameUnseen(kBonusGameId id, int level, ModelLevel* machine) {
     const auto multiplier = static_cast<float>(level);
     const UserCurrency prize = playBonusGameUnseen(id, machine);
     settleReward(BottomBarInBonusGameNode::applyMultiplier(prize, multiplier));
-    SyncManager::manager().syncBonusGameComplete(id, false, prize, multiplier, multiplier, baseCoins,
+    SyncManager::manager().syncBonusGameComplete(id, machine == nullptr, prize, multiplier, multiplier, baseCoins,
                                                  UserCurrency::ZERO, kBonusExitOrdinary, kGameplayUndefined);
 }
 
@@ -121,6 +121,8 @@ void settleLeftOverBonusGames() {
         machine.state_linesCount = 1;
         machine.state_lastSpin.totalBet = UserMoney{game.totalBet};
         settleReward({.bonusPoints = game.bonusPoints});
-        settleWonBonusGameUnseen(game.bonusGameId, game.level, &machine);
+        // The daily gift's spin is won on no machine.
+        const bool isOnMachine = game.machine != kGameplayUndefined || game.bonusGameId == kBonusGameJackpot;
+        settleWonBonusGameUnseen(game.bonusGameId, game.level, isOnMachine ? &machine : nullptr);
     });
 }

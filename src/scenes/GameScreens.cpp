@@ -29,11 +29,13 @@ void GameScreens::runSceneReward(const UserCurrency& rewards) {
 
 // The loader and the disconnect scene have not loaded what the wheel's scene shows, so the spin waits for a full scene
 // to be on stage.
-void GameScreens::runSceneDailySpin() {
+void GameScreens::runSceneDailySpin(int keptAs) {
     Director& director = Engine::director();
     const auto* scene = dynamic_cast<const DummyScene*>(director.runningScene());
-    if (!scene || scene->isLight() || !director.isSettled()) return director.post([this] { runSceneDailySpin(); });
-    SceneManager::manager().runSceneBonusGamePlay(kBonusGameWheelOfFortune, nullptr, 0, {});
+    if (!scene || scene->isLight() || !director.isSettled()) {
+        return director.post([this, keptAs] { runSceneDailySpin(keptAs); });
+    }
+    SceneManager::manager().runSceneBonusGamePlay(kBonusGameWheelOfFortune, nullptr, 0, {}, 0, keptAs);
 }
 
 Node* GameScreens::lockScene(Scene& scene, const std::string& loaderText, std::function<void()> onLocked) {

@@ -9,7 +9,7 @@ public:
     void runSceneMainMenu() override;
     void runSceneDisconnect() override;
     void runSceneReward(const UserCurrency& rewards) override;
-    void runSceneDailySpin() override;
+    void runSceneDailySpin(int keptAs) override;
 
     Node* lockScene(Scene& scene, const std::string& loaderText, std::function<void()> onLocked) override;
     void showLockerError(Node& locker, std::function<void()> onOk) override;

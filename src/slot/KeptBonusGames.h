@@ -6,11 +6,11 @@
 
 #include "app/GameIds.h"
 
-// The bonus games and jackpot wheels that spins have won and that are not yet paid, each kept in the settings store
-// from the moment its spin is decided until it has been reported and its prize is owed or paid, so that a process that
-// is ended meanwhile does not lose it. A new process takes up what an earlier one left, once, and settles it unseen.
-// A game that was bought is kept likewise until it ends, with the coins that it has gathered so far, so that a new
-// process plays it out without paying less than the player has seen.
+// The bonus games and jackpot wheels that spins have won, and the daily gift's spins, that are not yet paid, each kept
+// in the settings store from the moment its spin is decided or its gift granted until it has been reported and its
+// prize is owed or paid, so that a process that is ended meanwhile does not lose it. A new process takes up what an
+// earlier one left, once, and settles it unseen. A game that was bought is kept likewise until it ends, with the coins
+// that it has gathered so far, so that a new process plays it out without paying less than the player has seen.
 class KeptBonusGames {
 public:
     struct Game {
@@ -29,6 +29,9 @@ public:
 
     // Answers the id by which it is kept.
     int keep(Game game);
+    // The wheel of fortune's spin that the daily gift grants, kept from the answer that grants it until it is played:
+    // a process that ends before has it played unseen at the next start.
+    int keepDailySpin() { return keep({.bonusGameId = kBonusGameWheelOfFortune}); }
     // Someone else owes its points now.
     void handOverPoints(int id);
     // What it has gathered as it is played.

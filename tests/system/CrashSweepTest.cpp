@@ -284,6 +284,19 @@ void gift(Game& game, Script& script) {
     collectAll(game);
 }
 
+// The lobby's daily spin is decided as the backend's answer grants it and the wheel opens. Left then, it is played
+// out unseen, as any won game that is cut short.
+void dailySpin(Game& game, Script& script) {
+    game.waitFor("SPIN   NOW");
+    game.tap("btn-wheel.png");
+    game.waitForScene<BonusGamePlayScene>();
+    if (!script.decided()) return SceneManager::manager().runSceneMainMenu();
+    game.tap(game.waitFor("wheel-of-fortune/button.png"));
+    game.waitFor("Collect");
+    game.wait(1.5);
+    collectBonusPrize(game);
+}
+
 // The purchase is decided as the store reports that it is paid for.
 void piggyBank(Game& game, Script& script) {
     buyPiggyBank(game);
@@ -311,6 +324,7 @@ const Flow kFlows[] = {
     {.name = "BoughtGamePlayedOut", .play = boughtGamePlayedOut, .isPlayedOutOnceBought = true},
     {.name = "WonBonusGame", .play = wonBonusGame},
     {.name = "WonJackpot", .play = wonJackpot},
+    {.name = "DailySpin", .play = dailySpin},
     {.name = "Gift", .play = gift, .setup = kEmptyWallet},
     {.name = "PiggyBank", .play = piggyBank, .setup = kEmptyWallet},
 };
