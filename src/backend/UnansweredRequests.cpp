@@ -186,8 +186,7 @@ void UnansweredRequests::store(const std::vector<Entry>& entries) const {
         item.AddMember("due", HelperJSON::currencyValue(entry.due, allocator), allocator);
         list.PushBack(item, allocator);
     }
-    tarvol::Drive& drive = tarvol::Drive::shared();
-    drive.setLowLevelString(drive.getKeyPrefix() + kStoreKey, HelperJSON::write(list));
+    tarvol::Drive::shared().setStringForItsSave(kStoreKey, HelperJSON::write(list));
 }
 
 bool UnansweredRequests::isAwaited(const std::string& id) const {

@@ -63,6 +63,10 @@ void Drive::setString(const std::string& key, const std::string& value) {
     saveLowLevelDataWithDelay();
 }
 
+void Drive::setStringForItsSave(const std::string& key, const std::string& value) {
+    setLowLevelString(keyPrefix + key, value);
+}
+
 void Drive::setStringAlong(const std::string& key, const std::string& value) {
     writeThrough(stringCache, keyPrefix + key, value, &Store::setString);
 }

@@ -19,7 +19,6 @@ public:
     static Drive& shared();
 
     void setKeyPrefix(std::string prefix) { keyPrefix = std::move(prefix); }
-    const std::string& getKeyPrefix() const { return keyPrefix; }
 
     int getInt(const std::string& key, int fallback);
     float getFloat(const std::string& key, float fallback);
@@ -30,6 +29,8 @@ public:
     // Goes to the disk with the next save, whenever that comes, and asks for none: for what only explains values that
     // are saved with their own writes.
     void setStringAlong(const std::string& key, const std::string& value);
+    // Waits for the save that the caller asks for itself, at once, with what goes with the change.
+    void setStringForItsSave(const std::string& key, const std::string& value);
 
     // A 64-bit value is kept as two int settings. The fallback is that of the low word.
     struct WideKey {

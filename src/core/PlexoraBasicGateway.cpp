@@ -101,6 +101,10 @@ void PlexoraBasicGateway::oweExperience(std::int64_t experience) {
 
 void PlexoraBasicGateway::releaseOwedExperience(std::int64_t experience) {
     if (experience <= 0) return;
+    if (experience > owedExperience) {
+        AppMain::WARNING("PlexoraBasicGateway", "experience of " + std::to_string(experience) + " is released where " +
+                                                    std::to_string(owedExperience) + " is owed");
+    }
     owedExperience = std::max(owedExperience - experience, std::int64_t{0});
     storeOwedExperience();
 }

@@ -35,6 +35,7 @@ public:
     // Experience on its way to the level, as its stars fly, is owed, and the settings keep it with the level, so that
     // what a process that is ended leaves owed reaches the level at the next start.
     void oweExperience(std::int64_t experience);
+    // Releasing more than is owed is a fault, and a warning says so.
     void releaseOwedExperience(std::int64_t experience);
     // What an earlier process left owed, once, as soon as a level can take it: later calls answer none. No more than
     // `largest` can be owed, which is what one spin can give at the most; what the settings hold beyond it is not.

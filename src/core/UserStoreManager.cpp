@@ -35,6 +35,8 @@ constexpr const char* kOwedKey = "Plexora:owed"; // a JSON object of the holders
 // As the log and the stored parts name them.
 constexpr std::array<const char*, kOwedByCount> kHolderNames{
     "spin", "double-up round", "popup", "reward queue", "scene", "flight", "bonus prize", "video", "daily board"};
+static_assert(std::ranges::none_of(kHolderNames, [](const char* name) { return name == nullptr; }),
+              "every holder has a name");
 
 constexpr const char* kNoBanner = "nba";
 constexpr const char* kNoInterstitials = "nia";

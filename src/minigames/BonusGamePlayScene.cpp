@@ -98,8 +98,8 @@ void BonusGamePlayScene::onEnter() {
 }
 
 // A game, won or bought, is the player's, and is played out unseen. Only a purchase that found no game to play is
-// given back. No scene is bound as the scene goes, so each write would be a save of its own: a process ended between
-// them would find the game kept and settle it again.
+// given back. What it pays, the forgetting of its kept game and its report are saved together, so that a process
+// ended in between neither finds the game kept and settles it again nor loses its report.
 void BonusGamePlayScene::onDiscard() {
     DummyScene::onDiscard();
     isGoing = true;

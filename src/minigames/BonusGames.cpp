@@ -93,7 +93,8 @@ void settleWonBonusGameUnseen(kBonusGameId id, int level, ModelLevel* machine) {
                                                  UserCurrency::ZERO, kBonusExitOrdinary, kGameplayUndefined);
 }
 
-// The lobby's list settles it as its scene goes, when no scene is bound and each write would be a save of its own.
+// The prize, the forgetting of the kept game and the report reach the disk together, in the save that the report
+// makes as it goes: a process ended before neither pays it twice nor loses its report.
 void settleBoughtBonusGameUnseen(kBonusGameId id, int price, int multiplier, const UserMoney& coinsSoFar, int keptAs) {
     const UserCurrency pricePaid{.bonusPoints = price};
     UserCurrency prize = playBonusGameUnseen(id, nullptr, pricePaid);

@@ -9,6 +9,7 @@
 #include "app/CfgGameplay.h"
 #include "app/Dim.h"
 #include "backend/InAppNotificationsManager.h"
+#include "backend/ServerQueryManager.h"
 #include "core/EngineExt.h"
 #include "core/PlexoraBasicGateway.h"
 #include "core/SoundsManager.h"
@@ -338,6 +339,9 @@ void GameIconsListNode::offerBonusPoints(kBonusGameId id) {
 }
 
 void GameIconsListNode::buyBonusGame(const GameIconNode& icon, int price) {
+    // The price, the experience with any level that it reaches, and the kept game reach the disk in one write: the
+    // sync that a new level sends waits for it.
+    const ServerQueryManager::Holding untilKept;
     acceptsInput = false;
     boughtGame = icon.bonusGameId;
     paidBonusPoints = price;
