@@ -112,10 +112,6 @@ struct Flow {
     bool isPlayedOutOnceBought = false;
 };
 
-constexpr const char* kColour = "btn-red.png"; // the seed's first card is red, and its second black
-constexpr const char* kOtherColour = "btn-black.png";
-constexpr UserCurrency kGift{.coins = 250'000, .gems = 12, .bonusPoints = 40, .boosts3x = 2};
-
 void requireThat(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
 }
@@ -161,14 +157,14 @@ void doubleUpLeftAtStake(Game& game, Script& script) {
 
 void doubleUpWonAndTaken(Game& game, Script& script) {
     if (!toDoubleUp(game, script)) return;
-    game.tap(kColour);
+    game.tap(kFirstCardColour);
     script.decided();
     takeWhenOffered(game);
 }
 
 void doubleUpLost(Game& game, Script& script) {
     if (!toDoubleUp(game, script)) return;
-    game.tap(kOtherColour);
+    game.tap(kSecondCardColour);
     script.decided();
     game.waitFor("Close");
     game.wait(1.5);
@@ -177,10 +173,10 @@ void doubleUpLost(Game& game, Script& script) {
 
 void doubleUpOfTwoRounds(Game& game, Script& script) {
     if (!toDoubleUp(game, script)) return;
-    game.tap(kColour);
+    game.tap(kFirstCardColour);
     if (!script.decided()) return takeWhenOffered(game);
     requireThat(awaitDoubleGameRound(game), "the seed is to win the first round");
-    game.tap(kOtherColour);
+    game.tap(kSecondCardColour);
     script.decided();
     takeWhenOffered(game);
 }
@@ -271,11 +267,6 @@ void wonJackpot(Game& game, Script& script) {
     game.waitForScene<BonusGamePlayScene>();
     playBonusGame(game);
     collectBonusPrize(game);
-}
-
-void collectAll(Game& game) {
-    while (game.eventually([&] { return game.shows("Collect"); }, 3)) game.wait(1.5), game.tap("Collect");
-    game.wait(4);
 }
 
 void gift(Game& game, Script& script) {
