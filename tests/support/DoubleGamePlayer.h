@@ -5,7 +5,7 @@
 class Game;
 class Node;
 
-// The guesses of the card game that name the colours of the first two cards that the game's first seed draws.
+// The guesses of the card game that name the colours of the first two cards that the default seed draws.
 constexpr const char* kFirstCardColour = "btn-red.png";
 constexpr const char* kSecondCardColour = "btn-black.png";
 
