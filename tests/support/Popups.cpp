@@ -57,6 +57,17 @@ void collectRewardScene(Game& game) {
     });
 }
 
+void collectAll(Game& game) {
+    constexpr double kNextPopupSeconds = 3;
+    constexpr double kPopupReadySeconds = 1.5;
+    constexpr double kLandingSeconds = 4;
+    while (game.eventually([&] { return game.shows("Collect"); }, kNextPopupSeconds)) {
+        game.wait(kPopupReadySeconds);
+        game.tap("Collect");
+    }
+    game.wait(kLandingSeconds);
+}
+
 long payments(const Game& game) {
     return std::ranges::count(game.host->calls, "payForProduct", &PlayedHost::Call::method);
 }

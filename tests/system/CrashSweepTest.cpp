@@ -12,9 +12,11 @@
 
 #include "common/Processes.h"
 #include "core/Drive.h"
+#include "core/PlexoraBasicGateway.h"
 #include "core/UserStoreManager.h"
 #include "engine/headless/ScriptedHttp.h"
 #include "minigames/BonusGamePlayScene.h"
+#include "scenes/RewardLevelUpScene.h"
 #include "scenes/SceneManager.h"
 #include "slot/JackpotSimpleManager.h"
 #include "slot/SpellbookManager.h"
@@ -106,15 +108,12 @@ struct Flow {
     Play play;
     GameSetup setup = {.coins = 1'000'000, .gems = 50, .bonusPoints = 500, .level = 60};
     std::optional<kGameplayId> freeSpinsOn = {};
-    int lastBoosts3x = -1; // of the wallet before the flow begins, if not the new player's
+    int lastBoosts3x = -1;                      // of the wallet before the flow begins, if not the new player's
+    std::int64_t experienceShortOfTheLevel = 0; // of the player before the flow begins, if any
     // By its rule, once the first input has bought it: wherever it stops then, and whenever it is killed after the
     // input's own save of the purchase.
     bool isPlayedOutOnceBought = false;
 };
-
-constexpr const char* kColour = "btn-red.png"; // the seed's first card is red, and its second black
-constexpr const char* kOtherColour = "btn-black.png";
-constexpr UserCurrency kGift{.coins = 250'000, .gems = 12, .bonusPoints = 40, .boosts3x = 2};
 
 void requireThat(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
@@ -161,14 +160,14 @@ void doubleUpLeftAtStake(Game& game, Script& script) {
 
 void doubleUpWonAndTaken(Game& game, Script& script) {
     if (!toDoubleUp(game, script)) return;
-    game.tap(kColour);
+    game.tap(kFirstCardColour);
     script.decided();
     takeWhenOffered(game);
 }
 
 void doubleUpLost(Game& game, Script& script) {
     if (!toDoubleUp(game, script)) return;
-    game.tap(kOtherColour);
+    game.tap(kSecondCardColour);
     script.decided();
     game.waitFor("Close");
     game.wait(1.5);
@@ -177,10 +176,10 @@ void doubleUpLost(Game& game, Script& script) {
 
 void doubleUpOfTwoRounds(Game& game, Script& script) {
     if (!toDoubleUp(game, script)) return;
-    game.tap(kColour);
+    game.tap(kFirstCardColour);
     if (!script.decided()) return takeWhenOffered(game);
     requireThat(awaitDoubleGameRound(game), "the seed is to win the first round");
-    game.tap(kOtherColour);
+    game.tap(kSecondCardColour);
     script.decided();
     takeWhenOffered(game);
 }
@@ -248,6 +247,21 @@ void boughtGamePlayedOut(Game& game, Script& script) {
     collectBonusPrize(game);
 }
 
+// The purchase's experience reaches a level, whose reward is collected before the game opens.
+void boughtGameReachingALevel(Game& game, Script& script) {
+    tapToBuy(game);
+    if (!script.decided()) return;
+    game.waitForScene<RewardLevelUpScene>();
+    game.waitUntil("the level's reward collected", [&] {
+        if (game.shows("Collect")) game.tap("Collect");
+        return !game.scene<RewardLevelUpScene>();
+    });
+    game.waitForScene<BonusGamePlayScene>(5);
+    game.wait(2);
+    playBonusGame(game);
+    collectBonusPrize(game);
+}
+
 void wonBonusGame(Game& game, Script& script) {
     Machine machine{game, kGameplayNusqeth};
     machine.spin(machine.gridFor(kSpecialWinActionBonusGame));
@@ -273,15 +287,20 @@ void wonJackpot(Game& game, Script& script) {
     collectBonusPrize(game);
 }
 
-void collectAll(Game& game) {
-    while (game.eventually([&] { return game.shows("Collect"); }, 3)) game.wait(1.5), game.tap("Collect");
-    game.wait(4);
-}
-
 void gift(Game& game, Script& script) {
     SceneManager::manager().runSceneReward(kGift);
     script.decided();
     collectAll(game);
+}
+
+// A reward that comes while a scene is up that can't present it stays with that scene, until the lobby that follows it
+// presents it.
+void rewardHeldByAScene(Game& game, Script& script) {
+    SceneManager::manager().runSceneDisconnect();
+    game.step();
+    SceneManager::manager().runSceneReward(kGift);
+    script.decided();
+    collectRewardScene(game);
 }
 
 // The lobby's daily spin is decided as the backend's answer grants it and the wheel opens. Left then, it is played
@@ -312,6 +331,7 @@ const GameSetup kEmptyWallet{.coins = 0, .gems = 0, .bonusPoints = 0};
 
 const Flow kFlows[] = {
     {.name = "WinningSpin", .play = winningSpin},
+    {.name = "SpinUnderA3xBoost", .play = boostedSpin},
     {.name = "SpinUnderTheLast3xBoost", .play = boostedSpin, .lastBoosts3x = 1},
     {.name = "DoubleUpLeftAtStake", .play = doubleUpLeftAtStake},
     {.name = "DoubleUpWonAndTaken", .play = doubleUpWonAndTaken},
@@ -322,10 +342,16 @@ const Flow kFlows[] = {
     {.name = "BoughtGameLeft", .play = boughtGameLeft, .isPlayedOutOnceBought = true},
     {.name = "BoughtGameLeftInTheLobby", .play = boughtGameLeftInTheLobby, .isPlayedOutOnceBought = true},
     {.name = "BoughtGamePlayedOut", .play = boughtGamePlayedOut, .isPlayedOutOnceBought = true},
+    {.name = "BoughtGameReachingALevel",
+     .play = boughtGameReachingALevel,
+     .setup = {.coins = 1'000'000, .gems = 50, .bonusPoints = 500, .level = 2},
+     .experienceShortOfTheLevel = 1,
+     .isPlayedOutOnceBought = true},
     {.name = "WonBonusGame", .play = wonBonusGame},
     {.name = "WonJackpot", .play = wonJackpot},
     {.name = "DailySpin", .play = dailySpin},
     {.name = "Gift", .play = gift, .setup = kEmptyWallet},
+    {.name = "RewardHeldByAScene", .play = rewardHeldByAScene},
     {.name = "PiggyBank", .play = piggyBank, .setup = kEmptyWallet},
 };
 
@@ -395,6 +421,11 @@ struct CrashSweep : testing::TestWithParam<Flow> {
         Game game{setup};
         hearReports(game);
         if (flow.lastBoosts3x >= 0) UserStoreManager::manager().setBoostCounts(kBoostType3x, flow.lastBoosts3x);
+        if (flow.experienceShortOfTheLevel > 0) {
+            PlexoraBasicGateway& levels = PlexoraBasicGateway::gateway();
+            levels.setLevelExperience(levels.getLimitExperienceForLevel(levels.getLevel()) -
+                                      flow.experienceShortOfTheLevel);
+        }
         tarvol::Drive::shared().saveLowLevelDataNow(); // what the player has before the flow is on the disk
 
         store->onSave = [this](int save) {

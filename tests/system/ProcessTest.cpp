@@ -168,8 +168,6 @@ bool isFreeSpins(Moment moment) {
 }
 
 struct Background : Restart, testing::WithParamInterface<Moment> {
-    static constexpr const char* kColour = "btn-red.png"; // the seed's first card is red
-    static constexpr const char* kOtherColour = "btn-black.png";
     static constexpr double kAwaySeconds = 30;
     static constexpr UserCurrency kHeldReward{.coins = 250'000, .gems = 12, .boosts5x = 1};
 
@@ -263,7 +261,7 @@ struct Background : Restart, testing::WithParamInterface<Moment> {
         awaitDoubleGameRound(game);
         if (moment == kStakeAtRisk) return;
         // The card is drawn as the guess is tapped, and shown a moment later.
-        game.tap(moment == kRoundDrawnLost ? kOtherColour : kColour);
+        game.tap(moment == kRoundDrawnLost ? kSecondCardColour : kFirstCardColour);
         if (moment == kRoundDrawnWon || moment == kRoundDrawnLost) return;
         ASSERT_TRUE(awaitDoubleGameRound(game)) << "the seed is to win this round";
     }
@@ -393,8 +391,6 @@ struct Carry {
 };
 
 struct Carried : Restart, testing::WithParamInterface<Carry> {
-    static constexpr UserCurrency kGift{.coins = 250'000, .gems = 12, .bonusPoints = 40, .boosts3x = 2};
-
     static bool isFlying(const Game& game, int popup) {
         switch (popup) {
             case 0: return game.find<CoinObjectNode>() != nullptr;
@@ -422,11 +418,6 @@ struct Carried : Restart, testing::WithParamInterface<Carry> {
             game.wait(1.5);
             game.tap("Collect");
         }
-    }
-
-    static void collectAll(Game& game) {
-        while (game.eventually([&] { return game.shows("Collect"); }, 3)) game.wait(1.5), game.tap("Collect");
-        game.wait(4);
     }
 
     // Runs the flow in a process of its own, with the settings in `file`, and answers the wallet that it leaves.
