@@ -22,7 +22,6 @@ namespace {
 // Copying a process is dear under the sanitizers, so they get every sixth cut and the release build gets all.
 constexpr int kStepsBetweenCuts = __has_feature(address_sanitizer) ? 90 : 15;
 constexpr double kSettleSeconds = 1.5;
-constexpr const char* kColour = "btn-red.png";
 
 struct Wallet {
     std::int64_t coins = 0;
@@ -169,7 +168,7 @@ void doubleUp(Trial& trial) {
     game.tap("btn-double.png");
     awaitDoubleGameRound(game);
     *isGuessing = true;
-    game.tap(kColour);
+    game.tap(kFirstCardColour);
     ASSERT_TRUE(awaitDoubleGameRound(game)) << "the seed is to win this round";
     game.tap("btn-take-reward.png");
     pressWhenShown(game, "Collect");

@@ -57,7 +57,7 @@ TEST_P(SavedAsDecided, TheInputThatDecidesSavesItAtOnce) {
             game.tap("btn-double.png");
             ASSERT_TRUE(awaitDoubleGameRound(game));
             game.wait(3);
-            game.tap(GetParam() == kRoundWon ? "btn-red.png" : "btn-black.png"); // the seed's first card is red
+            game.tap(GetParam() == kRoundWon ? kFirstCardColour : kSecondCardColour);
             break;
     }
     expectDiskHoldsEverything();
