@@ -1,8 +1,13 @@
 #include "backend/UnansweredRequests.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string_view>
 
+#include "app/AppMain.h"
 #include "app/Screens.h"
 #include "backend/Form.h"
 #include "backend/HelperLogic.h"
@@ -10,7 +15,9 @@
 #include "backend/SyncManager.h"
 #include "core/Drive.h"
 #include "core/Json.h"
+#include "core/KeptInRange.h"
 #include "core/UserStoreManager.h"
+#include "economy/GiftManager.h"
 #include "slot/KeptBonusGames.h"
 
 namespace {
@@ -148,27 +155,92 @@ void UnansweredRequests::noteFailure(const std::string& id) {
     retry.dueAt = HelperLogic::tsNow() + std::min(wait, kLongestRetrySeconds);
 }
 
-// Unique to this install: its counter is stored, and the clock tells a reinstalled game's ids from the old ones.
+// Unique to this install: its counter is stored, and the clock tells a reinstalled game's ids from the old ones, and
+// the ids of a counter that has started again.
 std::string UnansweredRequests::newId() {
     tarvol::Drive& drive = tarvol::Drive::shared();
-    const int sent = drive.getInt(kCounterKey, 0) + 1;
+    const int stored = drive.getInt(kCounterKey, 0);
+    const int sent = stored >= 0 && stored < std::numeric_limits<int>::max() ? stored + 1 : 1;
     drive.setInt(kCounterKey, sent);
     return std::to_string(HelperLogic::tsNow()) + "-" + std::to_string(sent);
 }
 
+namespace {
+
+constexpr auto kWarningTitle = "UnansweredRequests";
+constexpr auto kGiftCollectAction = "a.gift.collect";
+constexpr std::string_view kGiftField = "gift_collect_code=";
+
+// The gift that a collect's fields name, or none.
+std::optional<GiftManager::kGiftType> giftOf(std::string_view fields) {
+    while (!fields.empty()) {
+        const std::string_view field = fields.substr(0, fields.find('&'));
+        fields.remove_prefix(std::min(field.size() + 1, fields.size()));
+        if (!field.starts_with(kGiftField)) continue;
+        int code = 0;
+        const std::string_view number = field.substr(kGiftField.size());
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), code);
+        if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+        return static_cast<GiftManager::kGiftType>(code);
+    }
+    return std::nullopt;
+}
+
+// Each part within what the gift can give; nothing for a request that names no gift with an amount.
+UserCurrency dueInRange(const std::string& action, const std::string& params, const UserCurrency& due) {
+    const std::optional<GiftManager::kGiftType> gift = action == kGiftCollectAction ? giftOf(params) : std::nullopt;
+    const UserCurrency most = gift ? GiftManager::manager().getLargestReward(*gift) : UserCurrency::ZERO;
+    const auto part = [](const char* what, auto value, auto largest) {
+        return keptInRange(kWarningTitle, std::string(what) + " due to a request", value, decltype(value){0}, largest);
+    };
+    return {.coins = part("coins", due.coins.value, most.coins.value),
+            .gems = part("gems", due.gems, most.gems),
+            .bonusPoints = part("bonus points", due.bonusPoints, most.bonusPoints),
+            .boosts2x = part("2x boosts", due.boosts2x, most.boosts2x),
+            .boosts3x = part("3x boosts", due.boosts3x, most.boosts3x),
+            .boosts5x = part("5x boosts", due.boosts5x, most.boosts5x),
+            .cx = part("free spins", due.cx, most.cx)};
+}
+
+} // namespace
+
+// What the settings hold beyond what the game could have kept is dropped, or brought into range, with a warning, and
+// the journal is kept so, so that the warning is given once. What a gift can give is known from the handshake on, and
+// nothing is repeated, nor granted, before it: until then the amounts due stay as they are.
 std::vector<UnansweredRequests::Entry> UnansweredRequests::load() const {
     const rapidjson::Document stored = HelperJSON::parse(tarvol::Drive::shared().getString(kStoreKey, ""));
     std::vector<Entry> entries;
     if (!stored.IsArray()) return entries;
+    bool isChanged = false;
     for (const Value& item : stored.GetArray()) {
-        entries.push_back({.id = HelperJSON::getString(item, "id"),
-                           .action = HelperJSON::getString(item, "action"),
-                           .params = HelperJSON::getString(item, "params"),
-                           .grant = static_cast<kGrant>(HelperJSON::getInt(item, "grant", kGrantOnStatus)),
-                           .due = HelperJSON::getCurrency(item, "due"),
-                           .player = HelperJSON::getString(item, "player", currentPlayer())});
+        const int grant = HelperJSON::getInt(item, "grant", kGrantOnStatus);
+        Entry entry{.id = HelperJSON::getString(item, "id"),
+                    .action = HelperJSON::getString(item, "action"),
+                    .params = HelperJSON::getString(item, "params"),
+                    .grant = static_cast<kGrant>(grant),
+                    .player = HelperJSON::getString(item, "player", currentPlayer())};
+        if (entry.id.empty() || entry.action.empty() || grant < kGrantNothing || grant > kGrantSpin) {
+            AppMain::WARNING(kWarningTitle,
+                             "a kept request that the game could not have sent is dropped: " + HelperJSON::write(item));
+            isChanged = true;
+            continue;
+        }
+        const UserCurrency due = HelperJSON::getCurrency(item, "due");
+        entry.due = due;
+        if (entry.grant == kGrantOnStatus && ServerQueryManager::manager().isInitComplete()) {
+            entry.due = dueInRange(entry.action, entry.params, due);
+        }
+        if (entry.grant != kGrantOnStatus) entry.due = UserCurrency::ZERO;
+        if (entry.grant != kGrantOnStatus && !due.isEmpty()) {
+            AppMain::WARNING(kWarningTitle,
+                             "a kept request whose reply tells its grant has an amount due, which is "
+                             "dropped: " +
+                                 HelperJSON::write(item));
+        }
+        isChanged |= entry.due != due;
+        entries.push_back(entry);
     }
-    std::erase_if(entries, [](const Entry& entry) { return entry.id.empty() || entry.action.empty(); });
+    if (isChanged) store(entries);
     return entries;
 }
 

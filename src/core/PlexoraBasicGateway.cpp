@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "app/AppMain.h"
 #include "core/Drive.h"
+#include "core/KeptInRange.h"
 #include "core/Saturate.h"
 #include "engine/Log.h"
 
@@ -23,10 +23,8 @@ constexpr int kFirstLevel = 1;
 // The number of the level after it could not be counted, so it has no limit.
 constexpr int kLastLevel = std::numeric_limits<int>::max();
 
-void warnOutOfRange(const std::string& what, std::int64_t value) {
-    AppMain::WARNING("PlexoraBasicGateway",
-                     "the kept " + what + " of " + std::to_string(value) + " is out of its range");
-}
+constexpr const char* kWarningTitle = "PlexoraBasicGateway";
+constexpr std::int64_t kMostExperience = std::numeric_limits<std::int64_t>::max();
 
 } // namespace
 
@@ -40,11 +38,10 @@ std::int64_t PlexoraBasicGateway::getLimitExperienceForLevel(int level) const {
 }
 
 int PlexoraBasicGateway::getLevel() const {
-    const int level = tarvol::Drive::shared().getInt(kLevelKey, kFirstLevel);
-    if (level >= kFirstLevel) return level;
-    warnOutOfRange("level", level);
-    tarvol::Drive::shared().setInt(kLevelKey, kFirstLevel);
-    return kFirstLevel;
+    const int stored = tarvol::Drive::shared().getInt(kLevelKey, kFirstLevel);
+    const int level = keptInRange(kWarningTitle, "level", stored, kFirstLevel, kLastLevel);
+    if (level != stored) tarvol::Drive::shared().setInt(kLevelKey, level);
+    return level;
 }
 
 void PlexoraBasicGateway::setLevel(int level) {
@@ -52,11 +49,11 @@ void PlexoraBasicGateway::setLevel(int level) {
 }
 
 std::int64_t PlexoraBasicGateway::getLevelExperience() const {
-    const std::int64_t experience = tarvol::Drive::shared().getInt64(kExperienceKey, 0);
-    if (experience >= 0) return experience;
-    warnOutOfRange("experience of the level", experience);
-    tarvol::Drive::shared().setInt64(kExperienceKey, 0);
-    return 0;
+    const std::int64_t stored = tarvol::Drive::shared().getInt64(kExperienceKey, 0);
+    const std::int64_t experience =
+        keptInRange(kWarningTitle, "experience of the level", stored, std::int64_t{0}, kMostExperience);
+    if (experience != stored) tarvol::Drive::shared().setInt64(kExperienceKey, experience);
+    return experience;
 }
 
 void PlexoraBasicGateway::setLevelExperience(std::int64_t experience) {
@@ -111,21 +108,19 @@ void PlexoraBasicGateway::releaseOwedExperience(std::int64_t experience) {
 
 std::int64_t PlexoraBasicGateway::takeLeftOverExperience(std::int64_t largest) {
     if (getLimitExperienceForLevel(getLevel()) == 0) return 0; // no gain could take it yet
-    const std::int64_t experience = std::exchange(leftOverExperience(), 0);
-    if (experience > 0) storeOwedExperience();
-    if (experience > 0) Log::info("The last run of the game owed experience, given now: " + std::to_string(experience));
-    if (experience <= largest) return experience;
-    warnOutOfRange("owed experience", experience);
-    return std::max(largest, std::int64_t{0});
+    const std::int64_t left = std::exchange(leftOverExperience(), 0);
+    if (left == 0) return 0;
+    storeOwedExperience();
+    const std::int64_t experience =
+        keptInRange(kWarningTitle, "owed experience", left, std::int64_t{0}, std::max(largest, std::int64_t{0}));
+    Log::info("The last run of the game owed experience, given now: " + std::to_string(experience));
+    return experience;
 }
 
 std::int64_t& PlexoraBasicGateway::leftOverExperience() {
     if (leftOver) return *leftOver;
-    leftOver = tarvol::Drive::shared().getInt64(kOwedExperienceKey, 0);
-    if (*leftOver < 0) {
-        warnOutOfRange("owed experience", *leftOver);
-        leftOver = 0;
-    }
+    const std::int64_t stored = tarvol::Drive::shared().getInt64(kOwedExperienceKey, 0);
+    leftOver = keptInRange(kWarningTitle, "owed experience", stored, std::int64_t{0}, kMostExperience);
     return *leftOver;
 }
 

@@ -38,7 +38,7 @@ public:
     // Releasing more than is owed is a fault, and a warning says so.
     void releaseOwedExperience(std::int64_t experience);
     // What an earlier process left owed, once, as soon as a level can take it: later calls answer none. No more than
-    // `largest` can be owed, which is what one spin can give at the most; what the settings hold beyond it is not.
+    // `largest` can be owed, which is what one spin can owe at the most; what the settings hold beyond it is not.
     std::int64_t takeLeftOverExperience(std::int64_t largest);
 
 private:

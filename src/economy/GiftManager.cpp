@@ -73,8 +73,24 @@ UserCurrency GiftManager::getReward(kGiftType type) {
     }
 }
 
+UserCurrency GiftManager::getLargestReward(kGiftType type) {
+    if (type != kGiftDaily) return getReward(type);
+    UserCurrency largest;
+    for (int day = 0; day < kDailyDays; ++day) {
+        const UserCurrency reward = getReward_Daily(day);
+        largest = {.coins = std::max(largest.coins, reward.coins),
+                   .gems = std::max(largest.gems, reward.gems),
+                   .bonusPoints = std::max(largest.bonusPoints, reward.bonusPoints),
+                   .boosts2x = std::max(largest.boosts2x, reward.boosts2x),
+                   .boosts3x = std::max(largest.boosts3x, reward.boosts3x),
+                   .boosts5x = std::max(largest.boosts5x, reward.boosts5x)};
+    }
+    return largest;
+}
+
+// The amount stays known, as a request that is still unanswered is checked against it.
 void GiftManager::fixUserDesireCollectGift(kGiftType type, std::function<void(bool)> callback) {
     const UserCurrency due = getReward(type);
-    if (GiftConfig* config = getConfigByType(type)) *config = {};
+    if (GiftConfig* config = getConfigByType(type)) *config = {.rw = config->rw};
     SyncManager::manager().syncUserDesireCollectGift(type, std::move(callback), due);
 }

@@ -37,6 +37,8 @@ public:
     // What collecting the gift puts into the wallet: today's reward of the daily board, or the amount of a timed gift.
     // Nothing for the wheel, which gives a spin, nor for the coins after an ad, which their banner credits.
     UserCurrency getReward(kGiftType type);
+    // The most of each currency that collecting the gift can give on any day, by what the server last said of it.
+    UserCurrency getLargestReward(kGiftType type);
 
     // Disarms the gift at once, so read its amount first. The callback hears whether the server agreed. A collect
     // whose reply is lost is sent again, and the screens credit what its repeat grants, or open the wheel for its spin.

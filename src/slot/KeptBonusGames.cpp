@@ -12,6 +12,8 @@
 #include "core/Drive.h"
 #include "core/HelperJSON.h"
 #include "core/Json.h"
+#include "core/KeptInRange.h"
+#include "core/PlexoraBasicGateway.h"
 #include "engine/Log.h"
 #include "machines/Machines.h"
 #include "slot/BetsManager.h"
@@ -31,13 +33,23 @@ struct Limits {
         const MachineLimits& machines = machineLimits();
         largestLevel = machines.largestBonusLevel;
         mostPoints = machines.mostBonusPicks;
-        largestBet = BetsManager::manager().getBetMaxValue(std::numeric_limits<int>::max()) * machines.mostLines;
     }
 
     int largestLevel;
     int mostPoints;
-    UserMoney largestBet;
 };
+
+// The largest bet that the player can place on the machine, or on any if it is not known. Levels never go down, so the
+// level that won the game allowed no more.
+std::int64_t largestBetOn(kGameplayId machine) {
+    int lines = machineLimits().mostLines;
+    if (const MachineDefinition* definition = findMachine(machine)) {
+        lines = definition->lines;
+        for (const int choice : definition->lineChoices) lines = std::max(lines, choice);
+    }
+    const int level = PlexoraBasicGateway::gateway().getLevel();
+    return (BetsManager::manager().getBetMaxValue(level) * lines).value;
+}
 
 bool isBonusGame(kBonusGameId id) {
     return id == kBonusGameJackpot || CfgGameplay::getDearestBonusGamePlayPrice(id) > 0;
@@ -46,11 +58,7 @@ bool isBonusGame(kBonusGameId id) {
 // Brings the field into its range, and says so.
 template <class T>
 T inRange(T value, T lowest, T highest, const char* field) {
-    if (value >= lowest && value <= highest) return value;
-    AppMain::WARNING(kWarningTitle, std::string("a kept game's ") + field + " of " + std::to_string(value) +
-                                        " is out of its range, and is taken as " +
-                                        std::to_string(std::clamp(value, lowest, highest)));
-    return std::clamp(value, lowest, highest);
+    return keptInRange(kWarningTitle, std::string("game's ") + field, value, lowest, highest);
 }
 
 // None for what is no game that was kept. The id is not read: a new process numbers what it takes up afresh.
@@ -79,7 +87,7 @@ std::optional<KeptBonusGames::Game> read(const rapidjson::Value& object) {
         AppMain::WARNING(kWarningTitle, "a kept game's machine " + std::to_string(game.machine) + " is no machine");
         game.machine = kGameplayUndefined;
     }
-    game.totalBet = inRange(HelperJSON::getInt64(object, "bet"), std::int64_t{0}, limits.largestBet.value, "bet");
+    game.totalBet = inRange(HelperJSON::getInt64(object, "bet"), std::int64_t{0}, largestBetOn(game.machine), "bet");
     game.level = inRange(HelperJSON::getInt(object, "level", 1), 1, limits.largestLevel, "level");
     game.bonusPoints = inRange(HelperJSON::getInt(object, "points"), 0, limits.mostPoints, "points");
     return game;

@@ -138,11 +138,13 @@ std::int64_t RewardManager::experienceOnPlayBonusGame(int count) const {
     return experience > 0 ? saturatingCast<std::int64_t>(experience) : 1;
 }
 
-// On the machine with the most lines, at the largest bet that the level allows, with the largest boost.
+// On the machine with the most lines, at the largest bet that the level allows, with the largest boost: the stars that
+// the bet sends, and those of the experience symbols.
 std::int64_t RewardManager::largestExperienceOfASpin() const {
     const UserMoney bet = BetsManager::manager().getBetMaxValue(playerLevel()) * machineLimits().mostLines;
+    const double shares = 1 + kExperienceSymbolFactor * kMostExperienceSymbols;
     const double experience = static_cast<double>(bet.value) * SpellbookManager::kLargestBoostScaleRate *
-                              kExperienceSymbolFactor * kMostExperienceSymbols;
+                              std::max(experienceScale, 1.0) * shares;
     return saturatingCast<std::int64_t>(experience);
 }
 

@@ -33,7 +33,9 @@ public:
     std::int64_t experienceOnGameplayByCoins(UserMoney coins, kGameplayId id) const;
     std::int64_t experienceOnGameplayForSlotMachineSymbol(UserMoney coins, kGameplayId id) const;
     std::int64_t experienceOnPlayBonusGame(int count) const;
-    // What the experience symbols of one spin can give at the most, at the player's level and without a deal.
+    // What one spin can owe at the most, its bet's stars and its experience symbols together, at the player's level. A
+    // deal's scale counts as it is now: at a start none is known yet, as the backend tells the deals afresh and sets
+    // no largest, so what a deal added to a spin that a process left unsettled may be clipped.
     std::int64_t largestExperienceOfASpin() const;
 
     // The base values are settings, and outlast a reset.

@@ -1,10 +1,11 @@
 #include "slot/SpellbookManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
-#include "app/AppMain.h"
 #include "core/Drive.h"
+#include "core/KeptInRange.h"
 #include "core/Saturate.h"
 #include "core/UserStoreManager.h"
 
@@ -99,20 +100,13 @@ SpellbookManager::FreeSpins SpellbookManager::loadFreeSpins(kGameplayId machine)
     FreeSpins run{.count = drive.getInt(keys.count, 0),
                   .multiplier = drive.getInt(keys.multiplier, 1),
                   .wins = drive.getInt64(keys.winsKey(), 0)};
-    const auto warn = [machine](const std::string& what) {
-        AppMain::WARNING("SpellbookManager::loadFreeSpins",
-                         "the kept " + what + " of machine " + std::to_string(machine) + " is out of its range");
-    };
-    if (run.count < 0) warn("free spins count " + std::to_string(run.count));
+    const std::string title = "SpellbookManager::loadFreeSpins";
+    const std::string of = " of machine " + std::to_string(machine);
+    keptInRange(title, "free spins count" + of, run.count, 0, std::numeric_limits<int>::max());
     if (run.count <= 0) return {};
-    if (run.multiplier < 1 || run.multiplier > kMaxFreeSpinsMultiplier) {
-        warn("free spins multiplier " + std::to_string(run.multiplier));
-        run.multiplier = std::clamp(run.multiplier, 1, kMaxFreeSpinsMultiplier);
-    }
-    if (run.wins < UserMoney::ZERO) {
-        warn("free spins wins " + std::to_string(run.wins.value));
-        run.wins = UserMoney::ZERO;
-    }
+    run.multiplier = keptInRange(title, "free spins multiplier" + of, run.multiplier, 1, kMaxFreeSpinsMultiplier);
+    run.wins = keptInRange(title, "free spins wins" + of, run.wins.value, std::int64_t{0},
+                           std::numeric_limits<std::int64_t>::max());
     return run;
 }
 

@@ -18,6 +18,14 @@ class SyncCalls : public ClientRig {
 protected:
     SyncCalls() { connect(); }
 
+    // Whether a setting that holds the text has reached the disk.
+    bool isSaved(const char* text) const {
+        return std::ranges::any_of(engine.store->saved, [text](const auto& setting) {
+            const auto* saved = std::get_if<std::string>(&setting.second);
+            return saved && saved->find(text) != std::string::npos;
+        });
+    }
+
     // The newest request's action and its own parameters.
     std::string sent() const {
         const std::string form = body().substr(0, body().find("&bze_"));
@@ -163,12 +171,7 @@ TEST_F(SyncCalls, OnlyAClaimOfAPageIsKept) {
 // The reply that answers a kept request drops it in the same save that credits its grant, so that a process ended in
 // between finds both or neither.
 TEST_F(SyncCalls, AnAnswerDropsItsRequestInTheSaveThatCreditsTheGrant) {
-    const auto isKept = [&] {
-        return std::ranges::any_of(engine.store->saved, [](const auto& setting) {
-            const auto* text = std::get_if<std::string>(&setting.second);
-            return text && text->find("a.transaction.confirm.piggy") != std::string::npos;
-        });
-    };
+    const auto isKept = [this] { return isSaved("a.transaction.confirm.piggy"); };
     tarvol::Drive::shared().bindActiveScene(scene); // which holds the writes that follow until they settle
     bool wasKeptAsCredited = false;
     sync.syncTransactionConfirmPiggy("t", [&](bool success, const UserCurrency& rewards) {
@@ -207,12 +210,6 @@ TEST_F(SyncCalls, AKeptRequestBelongsToItsPlayer) {
 // an ended process neither plays the game again nor leaves it unreported.
 TEST_F(SyncCalls, ABonusGameIsForgottenInTheSaveThatKeepsItsReport) {
     tarvol::Drive::shared().bindActiveScene(scene);
-    const auto isSaved = [&](const char* text) {
-        return std::ranges::any_of(engine.store->saved, [text](const auto& setting) {
-            const auto* saved = std::get_if<std::string>(&setting.second);
-            return saved && saved->find(text) != std::string::npos;
-        });
-    };
     const int id = KeptBonusGames::manager().keep({.bonusGameId = kBonusGameJackpot, .machine = kGameplayPellimar});
     ASSERT_TRUE(isSaved(R"("machine":1003)"));
     const int savesBefore = engine.store->flushes;

@@ -26,11 +26,15 @@ constexpr const char* kFreeSpins = "Plexora:freeSpins:1001:freeSpins";
 constexpr const char* kMultiplier = "Plexora:freeSpins:1001:freeSpinsMultiplier";
 constexpr const char* kFreeSpinsWins = "Plexora:freeSpins:1001:freeSpinsWins";
 constexpr const char* kFreeSpinsWinsHigh = "Plexora:freeSpins:1001:freeSpinsWinsH";
+constexpr const char* kUnanswered = "Plexora:unanswered";
+constexpr const char* kSent = "Plexora:unanswered:sent";
 
 constexpr int kLevelOfTheRows = 20;
-// One spin at level 20 owes at most two experience symbols, each of the bet's experience times the largest boost and
-// half as much again: 1500 coins a line on 243 lines, times 5, times 1.5, times 2.
-constexpr int kMostOwedAtLevel20 = 5'467'500;
+// One spin at level 20 owes at most its bet's experience and two experience symbols, each of them the bet's experience
+// and half as much again: 1500 coins a line on 243 lines, times the largest boost 5, times 1 + 2 * 1.5.
+constexpr int kMostOwedAtLevel20 = 7'290'000;
+// The largest bet at level 20 on a machine of 24 lines: 1500 coins a line.
+constexpr const char* kLargestBetOn24Lines = "36000";
 constexpr int kTextLength = 512;
 
 using Setting = std::pair<const char*, CachedStore::Value>;
@@ -152,6 +156,16 @@ std::string kept(const Bought& bought) {
 
 const std::string kNoKeptGames = "[]";
 
+// The most coins and gems of the daily board at level 20: 15,000 coins times the level's multiplier of 150, and 12
+// gems.
+constexpr const char* kLargestDaily = R"({"c": 2250000, "g": 12})";
+
+// A collect of a gift that the last run sent and heard no reply to, and what it was sent with.
+std::string unanswered(const char* params, const char* due) {
+    return std::string(R"([{"id": "1-1", "action": "a.gift.collect", "params": ")") + params +
+           R"(", "grant": 1, "due": )" + due + "}]";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredValue,
     testing::Values(
@@ -169,7 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
                "level"},
         Stored{"KeptGameOfAHugeBet",
                {{kKeptGames, kept(Won{.bet = "9000000000000000000"})}},
-               {{kKeptGames, kept(Won{.bet = "2430000000"})}},
+               {{kKeptGames, kept(Won{.bet = kLargestBetOn24Lines})}},
+               "bet"},
+        Stored{"KeptGameOfABetAboveTheLevel",
+               {{kKeptGames, kept(Won{.game = "1009", .machine = "1009", .bet = "2430000000", .level = "3"})}},
+               {{kKeptGames, kept(Won{.game = "1009", .machine = "1009", .bet = kLargestBetOn24Lines, .level = "3"})}},
                "bet"},
         Stored{"KeptGameOfANegativeBet",
                {{kKeptGames, kept(Won{.bet = "-70"})}},
@@ -229,6 +247,14 @@ INSTANTIATE_TEST_SUITE_P(
                "wins",
                kGameplayQuenvath},
         Stored{"NegativeFreeSpins", {{kFreeSpins, -7}, {kMultiplier, 3}}, {}, "free spins", kGameplayQuenvath},
+        Stored{"UnansweredCollectOfHugeCoins",
+               {{kUnanswered, unanswered("gift_collect_code=501", R"({"c": 1000000000000, "g": 1000000000})")}},
+               {{kUnanswered, unanswered("gift_collect_code=501", kLargestDaily)}},
+               "due to a request"},
+        Stored{"RequestsSentUpToTheLargestCount",
+               {{kSent, 0x7fff'ffff}, {kKeptGames, kept(Won{})}},
+               {{kKeptGames, kept(Won{})}},
+               nullptr},
         Stored{"PresentThatIsNoJson", {{kPresents, R"(["{\"title\": "])"}}, {{kPresents, "[]"}}, "present"},
         Stored{"PresentWithoutRewards", {{kPresents, R"(["{\"title\": \"Hello\"}"])"}}, {{kPresents, "[]"}}, "present"},
         Stored{"PresentThatIsNoText", {{kPresents, R"([5, {"a": 1}])"}}, {{kPresents, "[]"}}, "present"}),
