@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,9 +21,10 @@ constexpr const char* kCoinsLow = "Plexora:coins";
 constexpr const char* kCoinsHigh = "Plexora:coinsH";
 constexpr int kSpins = 3;
 constexpr double kSecondsOfASpin = 6;
-// Far above what three spins at the first level and the kept games in their ranges can pay, and far below what a value
-// taken as it was stored gives.
+// Far above what three spins at the first level, a few kept games at that level's bets and a few kept gifts in their
+// ranges can pay, and far below what a value taken as it was stored gives.
 constexpr std::int64_t kMostCoinsFromAStart = 1'000'000'000;
+constexpr int kMostOfACountFromAStart = 100'000; // gems, bonus points and each kind of boost
 
 // The settings as the input names them: a number as an int setting, anything else as the text of a setting.
 std::shared_ptr<MemoryStore> storeOf(const rapidjson::Value& settings) {
@@ -48,12 +50,31 @@ std::int64_t storedCoins(const MemoryStore& store) {
     return high << 32 | static_cast<std::uint32_t>(low);
 }
 
+// A count that the settings hold with its owed part, or what a new player starts with.
+int storedCount(const MemoryStore& store, const std::string& key, int fallback) {
+    return store.getInt(kPrefix + key, fallback);
+}
+
+void abortIfGrown(const char* what, std::int64_t after, std::int64_t most) {
+    if (after <= most) return;
+    std::fprintf(stderr, "the %s grew from nothing: %lld, more than %lld\n", what, static_cast<long long>(after),
+                 static_cast<long long>(most));
+    std::abort();
+}
+
 // Starts a game on the settings, goes to a machine and spins. Whatever they hold, nothing crashes or hangs, and the
 // coins grow by no more than the spins and the kept games could pay.
 void play(const std::string& input) {
     const rapidjson::Document settings = HelperJSON::parse(input);
     const std::shared_ptr<MemoryStore> store = storeOf(settings);
     const std::int64_t most = saturatingAdd(storedCoins(*store), kMostCoinsFromAStart);
+    const auto mostOf = [&store](const std::string& key, int fallback) {
+        return saturatingAdd(std::max(storedCount(*store, key, fallback), fallback), kMostOfACountFromAStart);
+    };
+    const int mostGems = mostOf("Plexora:gems", CfgGameplay::UserDefaultGemsAmount());
+    const int mostPoints = mostOf("Plexora:bonusPoints", CfgGameplay::UserDefaultBonusPointsAmount());
+    const int mostBoosts =
+        std::max({mostOf("Plexora:boost2x", 0), mostOf("Plexora:boost3x", 0), mostOf("Plexora:boost5x", 0)});
     Game game{{.level = 1, .store = store, .expectedWarnings = {""}}}; // every warning passes
     game.openMachine(kGameplayQuenvath);
     for (int spin = 0; spin < kSpins; ++spin) {
@@ -61,11 +82,12 @@ void play(const std::string& input) {
         game.wait(kSecondsOfASpin);
     }
     const UserStoreManager& wallet = UserStoreManager::manager();
-    const std::int64_t after = saturatingAdd(wallet.getCoinsAmount().value, wallet.getCoinsOwed().value);
-    if (after > most) {
-        std::fprintf(stderr, "the coins grew from nothing: %lld, more than %lld\n", static_cast<long long>(after),
-                     static_cast<long long>(most));
-        std::abort();
+    const UserCurrency& owed = wallet.getOwed();
+    abortIfGrown("coins", saturatingAdd(wallet.getCoinsAmount().value, owed.coins.value), most);
+    abortIfGrown("gems", saturatingAdd(wallet.getGemsAmount(), owed.gems), mostGems);
+    abortIfGrown("bonus points", saturatingAdd(wallet.getBonusPointsAmount(), owed.bonusPoints), mostPoints);
+    for (const kBoostType boost : {kBoostType2x, kBoostType3x, kBoostType5x}) {
+        abortIfGrown("boosts", wallet.getBoostCounts(boost), mostBoosts);
     }
 }
 
