@@ -59,6 +59,10 @@ public:
     // The same for those whose wait after a failure is over, as a state sync goes.
     void resendDue();
 
+    // The counter from which the player's ids are unanswered, or the next one when all are: every request tells the
+    // backend, so that it can forget the answers below, which no repeat needs. Empty when an id has no counter.
+    std::string firstUnanswered() const;
+
     static UserCurrency grantOf(kGrant grant, const rapidjson::Value& reply, const UserCurrency& due = {});
     static bool grantsSpin(kGrant grant, const rapidjson::Value& reply);
 
