@@ -59,8 +59,8 @@ public:
     // The same for those whose wait after a failure is over, as a state sync goes.
     void resendDue();
 
-    // The counter from which the player's ids are unanswered, or the next one when all are: every request tells the
-    // backend, so that it can forget the answers below, which no repeat needs. Empty when an id has no counter.
+    // The counter from which the player's ids are unanswered, or the next one when all are answered. Every request
+    // tells the backend, which then forgets the answers below: no repeat needs them. Empty when an id has no counter.
     std::string firstUnanswered() const;
 
     static UserCurrency grantOf(kGrant grant, const rapidjson::Value& reply, const UserCurrency& due = {});
