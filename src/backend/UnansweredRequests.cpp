@@ -45,7 +45,7 @@ void UnansweredRequests::resetManagerData() {
 // Ids are "<time>-<counter>", and the counter grows with each.
 std::string UnansweredRequests::firstUnanswered() const {
     const std::string player = currentPlayer();
-    std::int64_t first = tarvol::Drive::shared().getInt(kCounterKey, 0) + 1;
+    std::int64_t first = std::int64_t{tarvol::Drive::shared().getInt(kCounterKey, 0)} + 1;
     for (const Entry& entry : load()) {
         if (entry.player != player) continue;
         const std::size_t dash = entry.id.rfind('-');
