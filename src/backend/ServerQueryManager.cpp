@@ -27,6 +27,7 @@ using rapidjson::Document;
 using rapidjson::Value;
 
 constexpr auto kInitAction = "a.init";
+constexpr auto kUnansweredField = "bz_rqkeep";
 constexpr int kSaltLength = 16;
 
 // Seconds until the next state sync, which is also what retries the handshake.
@@ -158,7 +159,11 @@ bool ServerQueryManager::send(const std::string& baseUrl, Request request) {
 
     std::string url =
         baseUrl + "/api?version=20004&action=" + request.action + "&build=" + tarvol::Helper::getRandString();
-    std::string body = buildRequestEnvelope(request.params, request.extended);
+    // The backend keeps each answer that a repeat may still ask for, until it hears that none will.
+    Form params = Form().append(request.params);
+    const std::string unanswered = UnansweredRequests::manager().firstUnanswered();
+    if (request.extended && !unanswered.empty()) params.add(kUnansweredField, unanswered);
+    std::string body = buildRequestEnvelope(params.text(), request.extended);
     if (request.sign) body = packPostRequestAndSignIt(body);
 
     HttpRequest transfer{std::move(url), std::move(body)};

@@ -27,6 +27,7 @@ using rapidjson::Value;
 constexpr auto kStoreKey = "Plexora:unanswered";
 constexpr auto kCounterKey = "Plexora:unanswered:sent";
 constexpr auto kIdField = "bz_rqid";
+constexpr std::size_t kLongestCounter = 18; // digits, so that it fits in 64 bits
 
 // The wait after a request's first failure, which doubles with each further one.
 constexpr std::int64_t kFirstRetrySeconds = 10;
@@ -46,6 +47,23 @@ UnansweredRequests& UnansweredRequests::manager() {
 void UnansweredRequests::resetManagerData() {
     inFlight.clear();
     retries.clear();
+}
+
+// Ids are "<time>-<counter>", and the counter grows with each.
+std::string UnansweredRequests::firstUnanswered() const {
+    const std::string player = currentPlayer();
+    std::int64_t first = std::int64_t{tarvol::Drive::shared().getInt(kCounterKey, 0)} + 1;
+    for (const Entry& entry : load()) {
+        if (entry.player != player) continue;
+        const std::size_t dash = entry.id.rfind('-');
+        const std::string counter = dash == std::string::npos ? "" : entry.id.substr(dash + 1);
+        if (counter.empty() || counter.size() > kLongestCounter ||
+            counter.find_first_not_of("0123456789") != std::string::npos) {
+            return "";
+        }
+        first = std::min<std::int64_t>(first, std::stoll(counter));
+    }
+    return std::to_string(first);
 }
 
 UserCurrency UnansweredRequests::grantOf(kGrant grant, const Value& reply, const UserCurrency& due) {

@@ -59,6 +59,10 @@ public:
     // The same for those whose wait after a failure is over, as a state sync goes.
     void resendDue();
 
+    // The counter from which the player's ids are unanswered, or the next one when all are answered. Every request
+    // tells the backend, which then forgets the answers below: no repeat needs them. Empty when an id has no counter.
+    std::string firstUnanswered() const;
+
     static UserCurrency grantOf(kGrant grant, const rapidjson::Value& reply, const UserCurrency& due = {});
     static bool grantsSpin(kGrant grant, const rapidjson::Value& reply);
 

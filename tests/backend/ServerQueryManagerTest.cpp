@@ -45,10 +45,11 @@ TEST_F(Client, TheEnvelopeHasItsFieldsInOrder) {
     GameplayUI::I().gameplayId = kGameplayPellimar;
     engine.host->answer("getUserId", "push-id");
     ServerQueryManager::manager().sendApiBase("a.call", "mine=1");
-    EXPECT_THAT(body(), EndsWith("&mine=1&bz_gameplay=1003&bzg_seqiglh=0&bzg_seqigph=0&bzg_swsids=&bze_profbld="
-                                 "&bze_lvleu=0&bze_lvlel=0&bze_appver=x&bze_lang=en&bze_pltf=android&bze_dvid="
-                                 "&bze_osid=push-id&bze_fxnob=0&bze_fxnoi=0&bze_fxnoei=0&bze_adeal=&bze_asset="
-                                 "&bze_shtpl="));
+    EXPECT_THAT(body(),
+                EndsWith("&mine=1&bz_rqkeep=1&bz_gameplay=1003&bzg_seqiglh=0&bzg_seqigph=0&bzg_swsids=&bze_profbld="
+                         "&bze_lvleu=0&bze_lvlel=0&bze_appver=x&bze_lang=en&bze_pltf=android&bze_dvid="
+                         "&bze_osid=push-id&bze_fxnob=0&bze_fxnoi=0&bze_fxnoei=0&bze_adeal=&bze_asset="
+                         "&bze_shtpl="));
 }
 
 TEST_F(Client, ASignedBodyCarriesTheEnvelopeUnderItsDigest) {

@@ -26,9 +26,9 @@ protected:
         });
     }
 
-    // The newest request's action and its own parameters.
+    // The newest request's action and its own parameters, with its id.
     std::string sent() const {
-        const std::string form = body().substr(0, body().find("&bze_"));
+        const std::string form = body().substr(0, std::min(body().find("&bz_rqkeep="), body().find("&bze_")));
         return action() + " " + form.substr(form.find('&', form.find("bz_crc")) + 1);
     }
 

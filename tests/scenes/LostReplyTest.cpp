@@ -37,6 +37,7 @@ constexpr double kSettleSeconds = 4;
 constexpr double kMoreThanASyncAfterAFailure = 20;
 constexpr double kSyncSeconds = 60;
 constexpr double kWheelSpinSeconds = 15; // from the tap on its button until its prize is presented
+constexpr std::int64_t kEightDays = 8 * 24 * 60 * 60;
 
 constexpr const char* kClose = "ui-msgbox/button-close.png";
 constexpr const char* kWheelSpin = "wheel-of-fortune/button.png";
@@ -203,6 +204,15 @@ public:
         players.run("UPDATE facts SET value = '0' WHERE name = ?", {fact});
     }
 
+    // Puts the times that the backend gave its answers at into the past.
+    void ageAnswers(std::int64_t seconds) {
+        local::Database players(folder / "players");
+        players.run(
+            "UPDATE facts SET value = (CAST(value AS INTEGER) - ?) || substr(value, instr(value, ' ')) "
+            "WHERE name LIKE 'answer:%;'",
+            {std::to_string(seconds)});
+    }
+
     // Each under its id, so that a repeat is the same report.
     void noteReports(const Game& game) const {
         for (const Game::Fields& report : game.calls(kReport)) {
@@ -325,6 +335,29 @@ TEST(LostReplyUntilRestart, LeavesTheGiftsAsTheBackendHasThemNow) {
 
     settle(game, kSettleSeconds);
     EXPECT_EQ(shownWallet(), kStart + flow.gain);
+}
+
+// The player comes back after more than a week. The repeat's answer is the first one, and once the game has applied
+// it, its requests tell the backend that no repeat of it will come.
+TEST(LostReplyUntilRestart, IsGrantedOnceAfterAWeekAway) {
+    const Flow& flow = kFlows[1];
+    ASSERT_STREQ(flow.name, "CoinsGift");
+    Disk disk;
+    ASSERT_NO_FATAL_FAILURE(playInAProcessThatEnds(disk, flow));
+    disk.ageAnswers(kEightDays);
+
+    Game game(disk.setup(flow, false));
+    game.waitUntil("the repeat", [&] { return !game.calls(flow.action).empty(); });
+    const Game::Fields repeat = game.calls(flow.action).at(0);
+    const std::string& id = repeat.at("bz_rqid");
+    const std::int64_t counter = std::stoll(id.substr(id.rfind('-') + 1));
+    settle(game, kSettleSeconds);
+    EXPECT_EQ(shownWallet(), kStart + flow.gain);
+    EXPECT_EQ(disk.tally(flow.tally), 1);
+
+    EXPECT_LE(std::stoll(repeat.at("bz_rqkeep")), counter);
+    ASSERT_FALSE(game.calls("a.sync").empty());
+    EXPECT_GT(std::stoll(game.calls("a.sync").back().at("bz_rqkeep")), counter);
 }
 
 // A collect whose reply is lost belongs to the player who asked: it is not sent while the device plays as a guest after

@@ -1,6 +1,7 @@
 #include "Backend.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "Action.h"
@@ -17,14 +18,34 @@ enum Status { kOk = 200, kBadRequest = 400, kForbidden = 403, kNotFound = 404, k
 constexpr std::string_view kApiPath = "/api?";
 constexpr std::int64_t kProtocolVersion = 20004;
 constexpr const char* kAnswerFacts = "answer:";
-constexpr const char* kAnswerEnd = ";"; // so that no id's facts start another's
-// The game repeats a request at waits of ten minutes at most while it is played, and at once when it starts again.
-constexpr std::int64_t kAnswerKeptSeconds = 7 * Player::kSecondsPerDay;
+constexpr const char* kAnswerEnd = ";";         // so that no id's facts start another's
+constexpr const char* kAnswerDevice = "device"; // after the end: where the request last came from
+// The game sends a request again until it hears the answer, however long its player stays away. With every request it
+// says from which counter on the ids of its device are still unanswered; an answer below that goes once no other
+// sending of its request can be on its way, as the game gives up on a transfer after half a minute.
+constexpr std::int64_t kSendingOnItsWaySeconds = 10 * 60;
+// Against a game that never comes back, and for games that don't say what they have heard.
+constexpr std::int64_t kAnswerKeptSeconds = 365 * Player::kSecondsPerDay;
 
-// An answer is kept with the time it was given.
-void forgetOldAnswers(Player& player, std::int64_t now) {
+// The counter of an id "<time>-<counter>".
+std::optional<std::int64_t> counterOf(std::string_view id) {
+    const std::size_t dash = id.rfind('-');
+    if (dash == std::string_view::npos || dash + 1 == id.size()) return std::nullopt;
+    if (id.find_first_not_of("0123456789", dash + 1) != std::string_view::npos) return std::nullopt;
+    return leadingInteger(id.substr(dash + 1));
+}
+
+// An answer is kept with the time it was last given.
+void forgetHeardAnswers(Player& player, const Form& form, std::int64_t now) {
+    const std::string device = form.text("bze_dvid");
+    const std::int64_t unheard = form.integer("bz_rqkeep");
     for (const auto& [name, kept] : player.group(kAnswerFacts)) {
-        if (leadingInteger(kept) + kAnswerKeptSeconds < now) player.forget(kAnswerFacts + name);
+        if (!name.ends_with(kAnswerEnd)) continue;
+        const std::int64_t given = leadingInteger(kept);
+        const std::optional<std::int64_t> counter = counterOf(std::string_view(name).substr(0, name.size() - 1));
+        const bool isFromThere = !device.empty() && player.text(kAnswerFacts + name + kAnswerDevice) == device;
+        const bool isHeard = isFromThere && counter && *counter < unheard && given + kSendingOnItsWaySeconds < now;
+        if (isHeard || given + kAnswerKeptSeconds < now) player.forget(kAnswerFacts + name);
     }
 }
 
@@ -92,11 +113,17 @@ Json Backend::carryOut(const std::string& origin, const std::string& action, con
     player.set("coins", form.integer("bz_amc"));
     // A request that moves the wallet carries an id, and is sent again until it is answered: a repeat gets the answer
     // that the first got, and is not carried out again, for as long as the answer is kept.
-    forgetOldAnswers(player, now);
+    forgetHeardAnswers(player, form, now);
     const std::string once = form.text("bz_rqid");
     const std::string answered = once.empty() ? "" : kAnswerFacts + once + kAnswerEnd;
+    const auto keep = [&](const std::string& reply) {
+        player.set(answered, std::to_string(now) + ' ' + reply);
+        player.set(answered + kAnswerDevice, form.text("bze_dvid"));
+    };
     if (const std::string kept = answered.empty() ? "" : player.text(answered); !kept.empty()) {
-        return Json::parse(kept.substr(kept.find(' ') + 1));
+        const std::string reply = kept.substr(kept.find(' ') + 1);
+        keep(reply);
+        return Json::parse(reply);
     }
 
     Call call{origin, action, form, player, Expander(*content, origin, level), now};
@@ -105,7 +132,7 @@ Json Backend::carryOut(const std::string& origin, const std::string& action, con
         const Json basic = reply["basic"].with({{"synctm", content->piece("syncSeconds")}});
         reply = reply.with({{"status", "success"}, {"basic", basic}});
     }
-    if (!answered.empty()) player.set(answered, std::to_string(now) + ' ' + reply.dump());
+    if (!answered.empty()) keep(reply.dump());
     return reply;
 }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "backend/Backend.h"
+#include "backend/Database.h"
 #include "backend/Seals.h"
 #include "support/TemporaryFolder.h"
 
@@ -18,6 +19,7 @@ using testing::IsSupersetOf;
 const Keys kKeys{"request-key", "response-key"};
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 24 * kHour;
+constexpr std::int64_t kYear = 365 * kDay;
 constexpr const char* kWinningSpin = "spLen=1&spClosed=1&spend=800&winT=1500&winC=1500";
 
 Json json(const std::string& text) {
@@ -273,16 +275,45 @@ TEST_F(LocalBackend, ARepeatGetsTheFirstAnswerAndIsCarriedOutOnce) {
     }
 }
 
-// An answer is kept for a week, as long as a repeat can come, and forgotten after.
-TEST_F(LocalBackend, AnAnswerIsKeptForAWeek) {
+// A player may be away for long, and the game asks again when they are back.
+TEST_F(LocalBackend, AnAnswerIsKeptForAYearAfterItWasLastGiven) {
     spin(50);
     const auto claim = [&] { return page("a.quests", "claim=spins&bz_rqid=1800000000-1")["doRewards"]; };
     const Json first = claim();
     ASSERT_TRUE(first.isSet());
-    now += 7 * kDay;
+    now += 8 * kDay;
     EXPECT_EQ(claim(), first);
-    now += 1;
+    now += kYear;
+    EXPECT_EQ(claim(), first);
+    now += kYear + 1;
     EXPECT_NE(claim(), first);
+}
+
+// Every request says from which counter on the ids of its device are unanswered. The answers below go once no other
+// sending of theirs can be on its way; those of other devices stay.
+TEST_F(LocalBackend, AnAnswerGoesOnceTheGameHasHeardIt) {
+    spin(50);
+    const auto from = [](const std::string& device, int unanswered) {
+        return "&bze_dvid=" + device + "&bz_rqkeep=" + std::to_string(unanswered);
+    };
+    const auto kept = [&] {
+        return Database(folder / "players").run("SELECT count(*) FROM facts WHERE name LIKE 'answer:%;'")[0][0];
+    };
+    const Json first = page("a.quests", "claim=spins&bz_rqid=1800000000-1" + from("a", 1))["doRewards"];
+    call("a.gift.collect", "gift_collect_code=502&bz_rqid=1800000000-2" + from("a", 1));
+    call("a.sync", from("a", 3));
+    EXPECT_EQ(kept(), "2");
+
+    now += kHour;
+    call("a.sync", from("b", 3));
+    call("a.sync", "bz_rqkeep=3");
+    EXPECT_EQ(kept(), "2");
+    call("a.sync", from("a", 2));
+    EXPECT_EQ(kept(), "1");
+    EXPECT_NE(page("a.quests", "claim=spins&bz_rqid=1800000000-1" + from("a", 1))["doRewards"], first);
+    now += kHour;
+    call("a.sync", from("a", 3));
+    EXPECT_EQ(kept(), "0");
 }
 
 TEST_F(LocalBackend, ALoginNamesThePlayerUntilTheLogout) {
