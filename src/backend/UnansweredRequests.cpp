@@ -204,10 +204,23 @@ std::optional<GiftManager::kGiftType> giftOf(std::string_view fields) {
     return std::nullopt;
 }
 
-// Each part within what the gift can give; nothing for a request that names no gift with an amount.
+// Whether the backend has said what the gift gives: a timed gift that it has not (or no longer) offered gives nothing
+// that could bound what it gave then, and the backend grants its collect only if it gave it.
+bool isAmountKnown(GiftManager::kGiftType gift) {
+    const GiftConfig* config = GiftManager::manager().getConfigByType(gift);
+    return gift == GiftManager::kGiftDaily || (config && config->rw > 0);
+}
+
+// Each part within what the gift can give; nothing for a request that names no gift with an amount. Where that is not
+// known, only what no gift gives is taken away.
 UserCurrency dueInRange(const std::string& action, const std::string& params, const UserCurrency& due) {
     const std::optional<GiftManager::kGiftType> gift = action == kGiftCollectAction ? giftOf(params) : std::nullopt;
-    const UserCurrency most = gift ? GiftManager::manager().getLargestReward(*gift) : UserCurrency::ZERO;
+    constexpr int kAny = std::numeric_limits<int>::max();
+    const UserCurrency most =
+        !gift ? UserCurrency::ZERO
+        : isAmountKnown(*gift)
+            ? GiftManager::manager().getLargestReward(*gift)
+            : UserCurrency{std::numeric_limits<std::int64_t>::max(), kAny, kAny, kAny, kAny, kAny, kAny};
     const auto part = [](const char* what, auto value, auto largest) {
         return keptInRange(kWarningTitle, std::string(what) + " due to a request", value, decltype(value){0}, largest);
     };
@@ -223,8 +236,8 @@ UserCurrency dueInRange(const std::string& action, const std::string& params, co
 } // namespace
 
 // What the settings hold beyond what the game could have kept is dropped, or brought into range, with a warning, and
-// the journal is kept so, so that the warning is given once. What a gift can give is known from the handshake on, and
-// nothing is repeated, nor granted, before it: until then the amounts due stay as they are.
+// the journal is kept so, so that the warning is given once. Nothing is repeated, nor granted, before the handshake:
+// until then the amounts due stay as they are, and so do those of a gift whose amount the backend has not told.
 std::vector<UnansweredRequests::Entry> UnansweredRequests::load() const {
     const rapidjson::Document stored = HelperJSON::parse(tarvol::Drive::shared().getString(kStoreKey, ""));
     std::vector<Entry> entries;

@@ -153,8 +153,8 @@ void SlotMachineNode::presentBonusGame(int points, int level) {
     }
     protocol->presentRewardNotification(popup);
     front = FrontSpecial::kPresented;
-    // The popup owes the points now, and the kept game lets go of them in the same write: both changes wait in memory
-    // for the save that takes them together.
+    // The popup owes the points by now, so that the kept game lets go of them in the same write, whether it saves at
+    // once or with the next save.
     if (!hasGame) {
         KeptBonusGames::manager().forget(takeFrontKeptGame()); // all that it gives is the popup's
     } else if (!keptGames.empty()) {
