@@ -88,7 +88,7 @@ std::vector<kGameplayId> promotedMachines() {
     return ids;
 }
 
-// The daily wheel's shows no multiplier, and a bought one keeps to that.
+// The daily wheel has no multiplier, and a bought one keeps to that.
 int startMultiplier(kBonusGameId id) {
     return id == kBonusGameWheelOfFortune ? 0 : 1;
 }
